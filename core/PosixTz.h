@@ -1,0 +1,33 @@
+// POSIX TZ strings as TZif footers use them ("CET-1CEST,M3.5.0,M10.5.0/3"), with the
+// RFC 8536 extension that a rule's time may run from -167 to 167 hours.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vt {
+
+struct TPosixDateRule {
+    enum class Kind { Julian1, Julian0, MonthWeekDay };  // "Jn", "n", "Mm.w.d"
+    Kind kind = Kind::MonthWeekDay;
+    int day = 0;                   // Jn: 1..365 without Feb 29; n: 0..365; Mm.w.d: the weekday d
+    int month = 0;                 // Mm.w.d only
+    int week = 0;                  // Mm.w.d only, 5 = the last
+    std::int32_t time = 2 * 3600;  // seconds after local midnight
+};
+
+struct TPosixTz {
+    std::int32_t standardOffset = 0;  // seconds east of UTC
+    bool hasDaylight = false;
+    std::int32_t daylightOffset = 0;
+    TPosixDateRule daylightStart;  // read in local standard time
+    TPosixDateRule daylightEnd;    // read in local daylight time
+};
+
+std::optional<TPosixTz> ParsePosixTz(std::string_view text);
+
+// The local wall time at which `rule` falls in `year`, as seconds since the epoch.
+std::int64_t RuleWallTime(const TPosixDateRule& rule, int year);
+
+}  // namespace vt

@@ -1,0 +1,183 @@
+#include "TziEncoder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "CivilTime.h"
+#include "ZoneConversion.h"
+
+namespace vt {
+
+namespace {
+
+constexpr std::int64_t kYear = 366 * kSecondsPerDay;
+
+struct Offsets {
+    std::int32_t standard;
+    std::int32_t daylight;
+};
+
+// Only the offset matters to a clock; a change of the daylight flag alone is not one.
+std::vector<TZoneChange> OffsetChanges(const TZoneTimeline& timeline, std::int64_t from,
+                                       std::int64_t to) {
+    std::vector<TZoneChange> changes;
+    std::int32_t previous = timeline.StateAt(from).utoff;
+    for (const TZoneChange& change : timeline.ChangesIn(from, to)) {
+        if (change.state.utoff != previous) {
+            changes.push_back(change);
+            previous = change.state.utoff;
+        }
+    }
+    return changes;
+}
+
+// The standard offset is the one tzdata does not flag as daylight time; when both or
+// neither are flagged, the one in force now.
+Offsets ChooseOffsets(TZoneState now, const std::vector<TZoneChange>& changes) {
+    const auto other = std::find_if(changes.begin(), changes.end(), [&](const TZoneChange& c) {
+        return c.state.utoff != now.utoff;
+    });
+    if (now.isdst && !other->state.isdst) {
+        return {other->state.utoff, now.utoff};
+    }
+    return {now.utoff, other->state.utoff};
+}
+
+TIME_ZONE_INFORMATION BaseRules(Offsets offsets) {
+    TIME_ZONE_INFORMATION tzi{};
+    tzi.Bias = -offsets.standard / 60;
+    tzi.DaylightBias = -(offsets.daylight - offsets.standard) / 60;
+    return tzi;
+}
+
+SYSTEMTIME WallClock(std::int64_t wallSeconds) {
+    return UnixMsToSystemTime(wallSeconds * kMsPerSecond);
+}
+
+// The transition as a one-time date: its own calendar day and time.
+SYSTEMTIME OneTimeDate(std::int64_t wallSeconds) {
+    return WallClock(wallSeconds);
+}
+
+// The transition as "the n-th (or last) weekday of the month", both readings of it
+// when it falls in the last seven days of a month.
+std::vector<SYSTEMTIME> RecurringDates(std::int64_t wallSeconds) {
+    SYSTEMTIME date = WallClock(wallSeconds);
+    const int week = (date.wDay - 1) / 7 + 1;
+    const bool lastOfMonth = date.wDay + 7 > DaysInMonth(date.wYear, date.wMonth);
+    date.wYear = 0;
+    std::vector<SYSTEMTIME> dates;
+    if (week <= 4) {
+        date.wDay = static_cast<WORD>(week);
+        dates.push_back(date);
+    }
+    if (lastOfMonth) {
+        date.wDay = 5;
+        dates.push_back(date);
+    }
+    return dates;
+}
+
+// The first change to `utoff` at or after `from`, looking up to a year beyond `to`
+// and, failing that, back to a year before `from`.
+const TZoneChange* FindChangeTo(const std::vector<TZoneChange>& changes, std::int32_t utoff,
+                                std::int64_t from) {
+    const TZoneChange* before = nullptr;
+    for (const TZoneChange& change : changes) {
+        if (change.state.utoff != utoff) {
+            continue;
+        }
+        if (change.at > from) {
+            return &change;
+        }
+        before = &change;
+    }
+    return before;
+}
+
+}  // namespace
+
+bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline, std::int64_t from,
+                std::int64_t to) {
+    // Both sides are constant between their own transitions, so checking each
+    // transition and the second before it covers every second of the window.
+    std::vector<std::int64_t> points{from};
+    for (const TZoneChange& change : timeline.ChangesIn(from, to)) {
+        points.push_back(change.at);
+    }
+    const std::int64_t readingBias[] = {std::int64_t{tzi.Bias} + tzi.DaylightBias,
+                                        std::int64_t{tzi.Bias} + tzi.StandardBias};
+    const SYSTEMTIME* dates[] = {&tzi.StandardDate, &tzi.DaylightDate};
+    const int firstYear = CivilFromDays(FloorDiv(from, kSecondsPerDay)).year - 1;
+    const int lastYear = CivilFromDays(FloorDiv(to, kSecondsPerDay)).year + 1;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        for (int i = 0; i < 2; ++i) {
+            if (auto wall = TransitionWallTime(*dates[i], year)) {
+                const std::int64_t at = *wall / kMsPerSecond + readingBias[i] * 60;
+                if (at > from && at <= to) {
+                    points.push_back(at);
+                }
+            }
+        }
+    }
+    for (std::int64_t point : points) {
+        for (std::int64_t t : {point - 1, point}) {
+            if (t < from) {
+                continue;
+            }
+            if (-BiasInForceAt(tzi, t * kMsPerSecond) * 60 != timeline.StateAt(t).utoff) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to) {
+    const TZoneState now = timeline.StateAt(from);
+    const std::vector<TZoneChange> changes = OffsetChanges(timeline, from, to);
+    if (changes.empty()) {
+        TEncodedZone encoded;
+        encoded.tzi.Bias = -now.utoff / 60;
+        encoded.exact = now.utoff % 60 == 0;
+        return encoded;
+    }
+
+    const Offsets offsets = ChooseOffsets(now, changes);
+    const TIME_ZONE_INFORMATION base = BaseRules(offsets);
+
+    // A rule that recurs every year, read off the nearest transition of each kind.
+    const std::vector<TZoneChange> around = OffsetChanges(timeline, from - kYear, to + kYear);
+    const TZoneChange* toDaylight = FindChangeTo(around, offsets.daylight, from);
+    const TZoneChange* toStandard = FindChangeTo(around, offsets.standard, from);
+    if (toDaylight != nullptr && toStandard != nullptr) {
+        // Of the readings exact over the window, prefer one that also holds for the
+        // years after it: that is the zone's real rule, not a coincidence of dates.
+        for (const std::int64_t horizon : {to + 3 * kYear, to}) {
+            for (const SYSTEMTIME& d : RecurringDates(toDaylight->at + offsets.standard)) {
+                for (const SYSTEMTIME& s : RecurringDates(toStandard->at + offsets.daylight)) {
+                    TIME_ZONE_INFORMATION tzi = base;
+                    tzi.DaylightDate = d;
+                    tzi.StandardDate = s;
+                    if (AgreesOver(tzi, timeline, from, horizon)) {
+                        return {tzi, true};
+                    }
+                }
+            }
+        }
+    }
+
+    // Otherwise the window's own transitions, happening once each. The kind the window
+    // lacks is dated at its start, where the state in force is known.
+    auto firstInWindow = [&](std::int32_t utoff) {
+        const auto it = std::find_if(changes.begin(), changes.end(),
+                                     [&](const TZoneChange& c) { return c.state.utoff == utoff; });
+        return it != changes.end() ? it->at : from;
+    };
+    TIME_ZONE_INFORMATION tzi = base;
+    tzi.DaylightDate = OneTimeDate(firstInWindow(offsets.daylight) + offsets.standard);
+    tzi.StandardDate = OneTimeDate(firstInWindow(offsets.standard) + offsets.daylight);
+    return {tzi, AgreesOver(tzi, timeline, from, to)};
+}
+
+}  // namespace vt

@@ -1,0 +1,27 @@
+// Turns a zone's real timeline into the two-date TIME_ZONE_INFORMATION rules, so that
+// the clock's conversion reproduces tzdata over a window of time.
+#pragma once
+
+#include <cstdint>
+
+#include "WinTypes.h"
+#include "ZoneTimeline.h"
+
+namespace vt {
+
+struct TEncodedZone {
+    TIME_ZONE_INFORMATION tzi{};
+    // True when the conversion by `tzi` agrees with the timeline at every second of
+    // the window.
+    bool exact = false;
+};
+
+// Prefers a rule that recurs every year, as long as it is exact over [from, to];
+// otherwise the window's own transitions as one-time dates.
+TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to);
+
+// Whether `tzi` gives the timeline's offset at every second of [from, to].
+bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline, std::int64_t from,
+                std::int64_t to);
+
+}  // namespace vt

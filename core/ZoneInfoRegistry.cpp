@@ -1,0 +1,228 @@
+#include "ZoneInfoRegistry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "CivilTime.h"
+#include "TimeZones.h"
+#include "TziEncoder.h"
+#include "Tzif.h"
+#include "ZoneTimeline.h"
+
+namespace vt {
+
+namespace {
+
+constexpr std::int64_t kWindowSeconds = 366 * kSecondsPerDay;
+
+bool SameKeyPath(const char* a, const char* b) {
+    // Registry paths compare without regard to case.
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        if (std::tolower(static_cast<unsigned char>(*a)) !=
+            std::tolower(static_cast<unsigned char>(*b))) {
+            return false;
+        }
+    }
+    return *a == *b;
+}
+
+// A zone name from zone.tab becomes a path below the zoneinfo directory: it may
+// only name a file inside it.
+bool IsSafeZoneName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part(name.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' ||
+               c == '+' || c == '.';
+    });
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// zone.tab: tab-separated country code, coordinates, zone name, comment.
+std::optional<std::vector<std::string>> ReadZoneNames(const std::string& dir) {
+    const std::optional<std::string> table = ReadFile(dir + "/zone.tab");
+    if (!table) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names{"UTC"};
+    std::istringstream lines(*table);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string country, coordinates, name;
+        if (std::getline(fields, country, '\t') && std::getline(fields, coordinates, '\t') &&
+            std::getline(fields, name, '\t') && IsSafeZoneName(name)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::string OffsetText(LONG bias) {
+    const LONG east = -bias;
+    const LONG minutes = east < 0 ? -east : east;
+    char text[32];
+    std::snprintf(text, sizeof text, "(UTC%c%02d:%02d)", east < 0 ? '-' : '+',
+                  static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+    return text;
+}
+
+}  // namespace
+
+TZoneInfoRegistry::TZoneInfoRegistry(std::string zoneinfoDir, std::int64_t nowUnixSeconds)
+    : dir_(std::move(zoneinfoDir)), now_(nowUnixSeconds) {}
+
+HKEY TZoneInfoRegistry::Register(std::unique_ptr<Key> key) {
+    const HKEY handle = nextHandle_++;
+    open_[handle] = std::move(key);
+    return handle;
+}
+
+TZoneInfoRegistry::Key* TZoneInfoRegistry::Find(HKEY key) {
+    const auto it = open_.find(key);
+    return it == open_.end() ? nullptr : it->second.get();
+}
+
+LONG TZoneInfoRegistry::OpenDatabase(HKEY* result) {
+    std::optional<std::vector<std::string>> names = ReadZoneNames(dir_);
+    if (!names) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    auto key = std::make_unique<Key>();
+    key->zoneNames = std::move(*names);
+    *result = Register(std::move(key));
+    return ERROR_SUCCESS;
+}
+
+LONG TZoneInfoRegistry::OpenZone(const Key& database, const std::string& name, HKEY* result) {
+    if (!std::binary_search(database.zoneNames.begin(), database.zoneNames.end(), name)) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    auto key = std::make_unique<Key>();
+    const std::optional<std::string> bytes = ReadFile(dir_ + "/" + name);
+    const std::optional<TTzif> tzif = bytes ? ParseTzif(*bytes) : std::nullopt;
+    const std::optional<TZoneTimeline> timeline =
+        tzif ? TZoneTimeline::FromTzif(*tzif) : std::nullopt;
+    if (timeline) {
+        const TEncodedZone encoded = EncodeZoneRules(*timeline, now_, now_ + kWindowSeconds);
+        key->display = OffsetText(encoded.tzi.Bias) + " " + name;
+        key->tzi = PackTziValue(encoded.tzi);
+        if (!encoded.exact) {
+            inexact_.push_back(name);
+        }
+    } else {
+        // Listed all the same, so that the zones after it keep their positions; with
+        // no rules its clock shows UTC.
+        key->display = name + " (unreadable zone file)";
+        inexact_.push_back(name);
+    }
+    *result = Register(std::move(key));
+    return ERROR_SUCCESS;
+}
+
+LONG TZoneInfoRegistry::RegOpenKeyExA(HKEY parent, const char* subKey, DWORD /*options*/,
+                                      DWORD /*access*/, HKEY* result) {
+    if (subKey == nullptr || result == nullptr) {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    if (parent == HKEY_LOCAL_MACHINE) {
+        return SameKeyPath(subKey, kNtZonesKey) || SameKeyPath(subKey, k9xZonesKey)
+                   ? OpenDatabase(result)
+                   : ERROR_FILE_NOT_FOUND;
+    }
+    const Key* database = Find(parent);
+    if (database == nullptr || database->zoneNames.empty()) {
+        return ERROR_INVALID_HANDLE;
+    }
+    return OpenZone(*database, subKey, result);
+}
+
+LONG TZoneInfoRegistry::RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameChars) {
+    const Key* database = Find(key);
+    if (database == nullptr || name == nullptr || nameChars == nullptr) {
+        return ERROR_INVALID_HANDLE;
+    }
+    if (index >= database->zoneNames.size()) {
+        return ERROR_NO_MORE_ITEMS;
+    }
+    const std::string& zone = database->zoneNames[index];
+    if (zone.size() + 1 > *nameChars) {
+        return ERROR_MORE_DATA;
+    }
+    std::memcpy(name, zone.c_str(), zone.size() + 1);
+    *nameChars = static_cast<DWORD>(zone.size());
+    return ERROR_SUCCESS;
+}
+
+LONG TZoneInfoRegistry::RegQueryValueExA(HKEY key, const char* valueName, BYTE* data,
+                                         DWORD* dataBytes) {
+    const Key* zone = Find(key);
+    if (zone == nullptr || valueName == nullptr || data == nullptr || dataBytes == nullptr) {
+        return ERROR_INVALID_HANDLE;
+    }
+    const BYTE* value = nullptr;
+    DWORD size = 0;
+    if (std::strcmp(valueName, "Display") == 0 && !zone->display.empty()) {
+        value = reinterpret_cast<const BYTE*>(zone->display.c_str());
+        size = static_cast<DWORD>(zone->display.size() + 1);  // a text's count holds its NUL
+    } else if (std::strcmp(valueName, "TZI") == 0 && zone->tzi) {
+        value = zone->tzi->data();
+        size = static_cast<DWORD>(zone->tzi->size());
+    } else {
+        return ERROR_FILE_NOT_FOUND;
+    }
+    if (size > *dataBytes) {
+        *dataBytes = size;
+        return ERROR_MORE_DATA;
+    }
+    std::memcpy(data, value, size);
+    *dataBytes = size;
+    return ERROR_SUCCESS;
+}
+
+LONG TZoneInfoRegistry::RegCloseKey(HKEY key) {
+    return open_.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+std::string SystemZoneinfoDir() {
+    const char* tzdir = std::getenv("TZDIR");
+    return tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
+}
+
+std::unique_ptr<TRegistry> SystemZoneRegistry() {
+    return std::make_unique<TZoneInfoRegistry>(SystemZoneinfoDir(), std::time(nullptr));
+}
+
+}  // namespace vt
