@@ -13,18 +13,39 @@ const char* NonEmpty(const char* value) {
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// Letters are picture letters or may become some, so they go in quotes.
-void AppendLiteral(std::string& picture, char c) {
-    if (c == '\'') {
-        picture += "''";
-    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-        picture += '\'';
-        picture += c;
-        picture += '\'';
-    } else {
-        picture += c;
+// Builds a picture from fields and literal text; letters are picture letters or may
+// become some, so literal ones go in quotes, a run of them in one pair.
+class PictureBuilder {
+public:
+    void Field(const char* letters) {
+        CloseQuote();
+        picture_ += letters;
     }
-}
+    void Literal(char c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter && !quoted_) {
+            picture_ += '\'';
+            quoted_ = true;
+        } else if (!letter && c != '\'' && quoted_) {
+            CloseQuote();
+        }
+        picture_ += c == '\'' ? "''" : std::string(1, c);
+    }
+    std::string Take() {
+        CloseQuote();
+        return std::move(picture_);
+    }
+
+private:
+    void CloseQuote() {
+        if (quoted_) {
+            picture_ += '\'';
+            quoted_ = false;
+        }
+    }
+    std::string picture_;
+    bool quoted_ = false;
+};
 
 }  // namespace
 
@@ -68,66 +89,69 @@ TLocaleData UserLocaleData() {
 }
 
 std::string DatePictureFromStrftime(std::string_view format) {
-    std::string picture;
+    PictureBuilder picture;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%' || i + 1 == format.size()) {
-            AppendLiteral(picture, format[i]);
+            picture.Literal(format[i]);
             continue;
         }
         char conversion = format[++i];
-        // glibc's flags and field widths (%-d, %_m, %Ey) do not change which field it is.
+        // glibc's flags and alternatives (%_m, %Ey) do not change which field it is;
+        // "-" drops the padding.
+        bool unpadded = false;
         while ((conversion == '-' || conversion == '_' || conversion == '0' || conversion == '^' ||
                 conversion == '#' || conversion == 'E' || conversion == 'O') &&
                i + 1 < format.size()) {
+            unpadded |= conversion == '-';
             conversion = format[++i];
         }
         switch (conversion) {
             case 'd':
-                picture += "dd";
+                picture.Field(unpadded ? "d" : "dd");
                 break;
             case 'e':
-                picture += "d";
+                picture.Field("d");
                 break;
             case 'm':
-                picture += "MM";
+                picture.Field(unpadded ? "M" : "MM");
                 break;
             case 'y':
-                picture += "yy";
+                picture.Field("yy");
                 break;
             case 'Y':
-                picture += "yyyy";
+                picture.Field("yyyy");
                 break;
             case 'b':
             case 'h':
-                picture += "MMM";
+                picture.Field("MMM");
                 break;
             case 'B':
-                picture += "MMMM";
+                picture.Field("MMMM");
                 break;
             case 'a':
-                picture += "ddd";
+                picture.Field("ddd");
                 break;
             case 'A':
-                picture += "dddd";
+                picture.Field("dddd");
                 break;
             case 'D':
-                picture += "MM/dd/yy";
+                picture.Field("MM/dd/yy");
                 break;
             case 'F':
-                picture += "yyyy-MM-dd";
+                picture.Field("yyyy-MM-dd");
                 break;
             case 'n':
             case 't':
-                AppendLiteral(picture, ' ');
+                picture.Literal(' ');
                 break;
             case '%':
-                AppendLiteral(picture, '%');
+                picture.Literal('%');
                 break;
             default:
                 break;  // a field a date picture cannot show is left out
         }
     }
-    return picture;
+    return picture.Take();
 }
 
 }  // namespace vt

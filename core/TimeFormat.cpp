@@ -25,6 +25,11 @@ std::string Expand(std::string_view picture, Field field) {
     std::string out;
     for (std::size_t i = 0; i < picture.size();) {
         const char c = picture[i];
+        if (c == '\'' && i + 1 < picture.size() && picture[i + 1] == '\'') {
+            out += '\'';  // '' is a quote, outside quoted text as inside it
+            i += 2;
+            continue;
+        }
         if (c == '\'') {
             ++i;
             while (i < picture.size()) {

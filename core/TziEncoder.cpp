@@ -54,6 +54,13 @@ SYSTEMTIME WallClock(std::int64_t wallSeconds) {
     return UnixMsToSystemTime(wallSeconds * kMsPerSecond);
 }
 
+TIME_ZONE_INFORMATION WithDates(TIME_ZONE_INFORMATION tzi, const SYSTEMTIME& daylightDate,
+                                const SYSTEMTIME& standardDate) {
+    tzi.DaylightDate = daylightDate;
+    tzi.StandardDate = standardDate;
+    return tzi;
+}
+
 // The transition as a one-time date: its own calendar day and time.
 SYSTEMTIME OneTimeDate(std::int64_t wallSeconds) {
     return WallClock(wallSeconds);
@@ -146,38 +153,40 @@ TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, s
     const Offsets offsets = ChooseOffsets(now, changes);
     const TIME_ZONE_INFORMATION base = BaseRules(offsets);
 
-    // A rule that recurs every year, read off the nearest transition of each kind.
+    // Candidates: a rule that recurs every year, read off the nearest transition of each
+    // kind; then the window's own transitions, happening once each, where the kind the
+    // window lacks is dated at its start, when the state in force is known.
+    std::vector<TIME_ZONE_INFORMATION> candidates;
     const std::vector<TZoneChange> around = OffsetChanges(timeline, from - kYear, to + kYear);
     const TZoneChange* toDaylight = FindChangeTo(around, offsets.daylight, from);
     const TZoneChange* toStandard = FindChangeTo(around, offsets.standard, from);
     if (toDaylight != nullptr && toStandard != nullptr) {
-        // Of the readings exact over the window, prefer one that also holds for the
-        // years after it: that is the zone's real rule, not a coincidence of dates.
-        for (const std::int64_t horizon : {to + 3 * kYear, to}) {
-            for (const SYSTEMTIME& d : RecurringDates(toDaylight->at + offsets.standard)) {
-                for (const SYSTEMTIME& s : RecurringDates(toStandard->at + offsets.daylight)) {
-                    TIME_ZONE_INFORMATION tzi = base;
-                    tzi.DaylightDate = d;
-                    tzi.StandardDate = s;
-                    if (AgreesOver(tzi, timeline, from, horizon)) {
-                        return {tzi, true};
-                    }
-                }
+        for (const SYSTEMTIME& d : RecurringDates(toDaylight->at + offsets.standard)) {
+            for (const SYSTEMTIME& s : RecurringDates(toStandard->at + offsets.daylight)) {
+                candidates.push_back(WithDates(base, d, s));
             }
         }
     }
-
-    // Otherwise the window's own transitions, happening once each. The kind the window
-    // lacks is dated at its start, where the state in force is known.
     auto firstInWindow = [&](std::int32_t utoff) {
         const auto it = std::find_if(changes.begin(), changes.end(),
                                      [&](const TZoneChange& c) { return c.state.utoff == utoff; });
         return it != changes.end() ? it->at : from;
     };
-    TIME_ZONE_INFORMATION tzi = base;
-    tzi.DaylightDate = OneTimeDate(firstInWindow(offsets.daylight) + offsets.standard);
-    tzi.StandardDate = OneTimeDate(firstInWindow(offsets.standard) + offsets.daylight);
-    return {tzi, AgreesOver(tzi, timeline, from, to)};
+    const TIME_ZONE_INFORMATION oneTime =
+        WithDates(base, OneTimeDate(firstInWindow(offsets.daylight) + offsets.standard),
+                  OneTimeDate(firstInWindow(offsets.standard) + offsets.daylight));
+    candidates.push_back(oneTime);
+
+    // Of the candidates exact over the window, prefer one that also holds for the years
+    // after it: that is the zone's real rule, not a coincidence of dates.
+    for (const std::int64_t horizon : {to + 3 * kYear, to}) {
+        for (const TIME_ZONE_INFORMATION& tzi : candidates) {
+            if (AgreesOver(tzi, timeline, from, horizon)) {
+                return {tzi, true};
+            }
+        }
+    }
+    return {oneTime, false};
 }
 
 }  // namespace vt

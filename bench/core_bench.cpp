@@ -1,0 +1,43 @@
+// Speed of the clock's core on this machine's own tz database:
+//   build/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "ClockText.h"
+#include "LocaleData.h"
+#include "SystemClock.h"
+#include "TimeZones.h"
+#include "ZoneInfoRegistry.h"
+
+namespace {
+
+// What the program does once at start-up: read every zone and encode its rules.
+void BM_BuildCatalogue(benchmark::State& state) {
+    for (auto _ : state) {
+        vt::TTimeZoneList zones;
+        vt::TZoneInfoRegistry registry(vt::SystemZoneinfoDir(), std::time(nullptr));
+        benchmark::DoNotOptimize(vt::GetTimeZones(registry, zones));
+    }
+}
+BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond);
+
+// What a zone clock does every second: read the clock, convert, format.
+void BM_ZoneClockText(benchmark::State& state) {
+    vt::TTimeZoneList zones;
+    vt::GetTimeZones(*vt::SystemZoneRegistry(), zones);
+    vt::TClockSettings settings;
+    for (const auto& zone : zones) {
+        if (zone->KeyName == "Europe/Berlin") {
+            settings.TimeZone = zone->TZI;
+        }
+    }
+    settings.AM_PM = state.range(0) != 0;
+    const vt::TLocaleData locale = vt::UserLocaleData();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vt::ClockText(settings, vt::SystemTimeSource(), locale));
+    }
+}
+BENCHMARK(BM_ZoneClockText)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+}  // namespace

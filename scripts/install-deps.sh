@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the clock needs, from Debian's packages.
+set -euo pipefail
+
+packages=(
+    build-essential cmake clang-format
+    googletest libgtest-dev libbenchmark-dev
+    qt6-base-dev libgl-dev
+    tzdata libc-bin python3
+    xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"

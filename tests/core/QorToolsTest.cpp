@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "FakeRegistry.h"
+#include "QorTools.h"
+#include "TimeZones.h"
+
+namespace vt {
+namespace {
+
+class PlatformIdTest : public testing::Test {
+protected:
+    void TearDown() override { InjectPlatformId(std::nullopt); }
+};
+
+TEST_F(PlatformIdTest, ThisSystemReportsTheNtFamily) {
+    EXPECT_TRUE(IsWinNT());
+    EXPECT_FALSE(IsWin9x());
+}
+
+TEST_F(PlatformIdTest, FamilyTestsAndCatalogueKeyFollowThePlatformId) {
+    struct Case {
+        DWORD id;
+        bool nt, win9x;
+        const char* key;
+    };
+    for (const Case& c : {Case{0, false, false, k9xZonesKey}, Case{1, false, true, k9xZonesKey},
+                          Case{2, true, false, kNtZonesKey}, Case{3, false, false, k9xZonesKey}}) {
+        SCOPED_TRACE(c.id);
+        InjectPlatformId(c.id);
+        EXPECT_EQ(IsWinNT(), c.nt);
+        EXPECT_EQ(IsWin9x(), c.win9x);
+        test::FakeRegistry registry;
+        TTimeZoneList zones;
+        EXPECT_TRUE(GetTimeZones(registry, zones));
+        EXPECT_EQ(registry.openedPath, c.key);
+    }
+}
+
+TEST_F(PlatformIdTest, VersionQueryWantsTheBasicRecordSize) {
+    OSVERSIONINFOA info{};
+    info.dwOSVersionInfoSize = 156;  // the extended record is not what is asked for
+    EXPECT_FALSE(GetVersionExA(&info));
+    info.dwOSVersionInfoSize = sizeof info;
+    EXPECT_TRUE(GetVersionExA(&info));
+    EXPECT_EQ(info.dwPlatformId, VER_PLATFORM_WIN32_NT);
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,40 @@
+// Small helpers to write instants and dates in tests.
+#pragma once
+
+#include <cstdint>
+
+#include "CivilTime.h"
+#include "WinTypes.h"
+
+namespace vt::test {
+
+inline SYSTEMTIME At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                     int ms = 0) {
+    SYSTEMTIME t{static_cast<WORD>(year),   static_cast<WORD>(month), 0,
+                 static_cast<WORD>(day),    static_cast<WORD>(hour),  static_cast<WORD>(minute),
+                 static_cast<WORD>(second), static_cast<WORD>(ms)};
+    t.wDayOfWeek = static_cast<WORD>(WeekdayFromDays(DaysFromCivil(year, month, day)));
+    return t;
+}
+
+inline std::int64_t UnixSeconds(int year, int month, int day, int hour = 0, int minute = 0,
+                                int second = 0) {
+    return SystemTimeToUnixMs(At(year, month, day, hour, minute, second)) / 1000;
+}
+
+// A transition date in the TZI layout: wYear 0 for "the n-th weekday of the month".
+inline SYSTEMTIME Rule(int year, int month, int dayOfWeek, int day, int hour, int minute = 0) {
+    return SYSTEMTIME{static_cast<WORD>(year),
+                      static_cast<WORD>(month),
+                      static_cast<WORD>(dayOfWeek),
+                      static_cast<WORD>(day),
+                      static_cast<WORD>(hour),
+                      static_cast<WORD>(minute),
+                      0,
+                      0};
+}
+
+// 2026-12-15 12:00:00 UTC: the moment the fixture catalogues are built.
+inline constexpr std::int64_t kFixtureNow = 1797336000;
+
+}  // namespace vt::test

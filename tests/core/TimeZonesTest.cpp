@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "FakeRegistry.h"
+#include "TestTime.h"
+#include "TimeZones.h"
+#include "TziValue.h"
+
+namespace vt {
+namespace {
+
+using test::FakeRegistry;
+using test::FakeZone;
+using test::Text;
+
+std::vector<BYTE> TziBytes(const TIME_ZONE_INFORMATION& tzi) {
+    const TTziValue value = PackTziValue(tzi);
+    return {value.begin(), value.end()};
+}
+
+std::vector<std::string> Keys(const TTimeZoneList& zones) {
+    std::vector<std::string> keys;
+    for (const auto& zone : zones) {
+        keys.push_back(zone->KeyName);
+    }
+    return keys;
+}
+
+TEST(GetTimeZones, KeepsEnumerationOrderNotDisplayOrder) {
+    FakeRegistry registry;
+    registry.zones = {{"A", Text("(UTC+09:00) Zulu")},
+                      {"B", Text("(UTC-05:00) Alpha")},
+                      {"C", Text("(UTC+00:00) Mike")}};
+    TTimeZoneList zones;
+    ASSERT_TRUE(GetTimeZones(registry, zones));
+    EXPECT_EQ(Keys(zones), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(zones[1]->DisplayName, "(UTC-05:00) Alpha");
+    EXPECT_EQ(registry.openKeys, 0) << "every opened key is closed";
+}
+
+TEST(GetTimeZones, EmptyDatabaseIsSuccess) {
+    FakeRegistry registry;
+    TTimeZoneList zones;
+    EXPECT_TRUE(GetTimeZones(registry, zones));
+    EXPECT_TRUE(zones.empty());
+}
+
+TEST(GetTimeZones, MissingDatabaseKeyFailsAndAddsNothing) {
+    FakeRegistry registry;
+    registry.databaseExists = false;
+    registry.zones = {{"A"}};
+    TTimeZoneList zones;
+    EXPECT_FALSE(GetTimeZones(registry, zones));
+    EXPECT_TRUE(zones.empty());
+}
+
+TEST(GetTimeZones, SkippedSubKeysMoveLaterZonesUp) {
+    FakeRegistry registry;
+    FakeZone failing{"B"};
+    failing.enumFails = true;
+    registry.zones = {{"A"}, failing, {std::string(99, 'x')}, {std::string(100, 'y')}, {"C"}};
+    TTimeZoneList zones;
+    ASSERT_TRUE(GetTimeZones(registry, zones));
+    // 99 characters fit the 100-character buffer with the terminator; 100 do not.
+    EXPECT_EQ(Keys(zones), (std::vector<std::string>{"A", std::string(99, 'x'), "C"}));
+}
+
+TEST(GetTimeZones, UnreadableValuesLeaveFieldsEmpty) {
+    TIME_ZONE_INFORMATION rules{};
+    rules.Bias = -60;
+    FakeRegistry registry;
+    FakeZone closed{"Closed", Text("(UTC+01:00) Closed"), TziBytes(rules)};
+    closed.opens = false;
+    FakeZone tooLong{"Long", Text(std::string(100, 'n')), std::vector<BYTE>(101, 1)};
+    registry.zones = {closed,
+                      {"NoDisplay", std::nullopt, TziBytes(rules)},
+                      tooLong,
+                      {"Exactly100", Text(std::string(99, 'e')), std::nullopt}};
+    TTimeZoneList zones;
+    ASSERT_TRUE(GetTimeZones(registry, zones));
+    ASSERT_EQ(zones.size(), 4u);
+
+    EXPECT_EQ(zones[0]->KeyName, "Closed");
+    EXPECT_EQ(zones[0]->DisplayName, "");
+    EXPECT_EQ(zones[0]->TZI, TIME_ZONE_INFORMATION{});
+
+    EXPECT_EQ(zones[1]->DisplayName, "");
+    EXPECT_EQ(zones[1]->TZI.Bias, -60);
+
+    EXPECT_EQ(zones[2]->DisplayName, "") << "101 bytes with the terminator is too long";
+    EXPECT_EQ(zones[2]->TZI, TIME_ZONE_INFORMATION{});
+
+    EXPECT_EQ(zones[3]->DisplayName, std::string(99, 'e'));
+}
+
+TEST(GetTimeZones, DisplayStopsAtNulAndAtReturnedCount) {
+    FakeRegistry registry;
+    std::vector<BYTE> unterminated{'A', 'b', 'c'};
+    registry.zones = {{"Nul", Text(std::string("Ab\0cd", 5))}, {"NoNul", unterminated}};
+    TTimeZoneList zones;
+    ASSERT_TRUE(GetTimeZones(registry, zones));
+    EXPECT_EQ(zones[0]->DisplayName, "Ab");
+    EXPECT_EQ(zones[1]->DisplayName, "Abc");
+}
+
+TEST(GetTimeZones, TziValueGoesToTheNamedMembers) {
+    TIME_ZONE_INFORMATION expected{};
+    expected.Bias = 300;
+    expected.StandardBias = 0;
+    expected.DaylightBias = -60;
+    expected.StandardDate = test::Rule(0, 10, 0, 5, 2);
+    expected.DaylightDate = test::Rule(0, 4, 0, 1, 2);
+    FakeRegistry registry;
+    registry.zones = {{"Eastern", Text("(UTC-05:00) Eastern"), TziBytes(expected)}};
+    TTimeZoneList zones;
+    ASSERT_TRUE(GetTimeZones(registry, zones));
+    EXPECT_EQ(zones[0]->TZI, expected);  // names included: both stay empty
+}
+
+TEST(GetTimeZones, ShortTziValueLeavesTheRestZero) {
+    FakeRegistry registry;
+    registry.zones = {{"Short", std::nullopt, std::vector<BYTE>{0xC4, 0xFF, 0xFF, 0xFF}}};
+    TTimeZoneList zones;
+    ASSERT_TRUE(GetTimeZones(registry, zones));
+    TIME_ZONE_INFORMATION expected{};
+    expected.Bias = -60;
+    EXPECT_EQ(zones[0]->TZI, expected);
+}
+
+TEST(GetTimeZones, OutOfMemoryStopsAndKeepsWhatWasRead) {
+    FakeRegistry registry;
+    registry.zones = {{"A", Text("a")}, {"B", Text("b")}, {"C", Text("c")}};
+    registry.throwOutOfMemoryAtQuery = 2;  // the first query for zone B
+    TTimeZoneList zones;
+    EXPECT_FALSE(GetTimeZones(registry, zones));
+    EXPECT_EQ(Keys(zones), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(registry.openKeys, 0);
+}
+
+}  // namespace
+}  // namespace vt
