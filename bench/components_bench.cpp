@@ -1,0 +1,39 @@
+// Speed of a clock panel's refresh, on Qt's offscreen platform:
+//   build/bench/components_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
+#include <benchmark/benchmark.h>
+
+#include <QtWidgets/QApplication>
+
+#include "MyClock.h"
+
+namespace {
+
+// The common tick: a zone clock without seconds whose text did not change.
+void BM_UpdateTimeUnchanged(benchmark::State& state) {
+    QWidget window;
+    auto* clock = new vt::TMyQorClock(&window);
+    clock->SetUseTimer(false);
+    clock->FTimeZone.Bias = -60;
+    window.show();
+    clock->UpdateTime();
+    QApplication::processEvents();
+    const QString before = clock->Caption();
+    for (auto _ : state) {
+        clock->UpdateTime();
+    }
+    if (clock->Caption() != before) {
+        state.SkipWithError("the minute turned during the run; run again");
+    }
+}
+BENCHMARK(BM_UpdateTimeUnchanged)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

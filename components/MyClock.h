@@ -1,0 +1,21 @@
+// The clock panel that tells its owner of a right click before its menu opens.
+#pragma once
+
+#include "QorClock.h"
+
+namespace vt {
+
+class TMyQorClock : public TQorClock {
+public:
+    using TQorClock::TQorClock;
+
+    // Raised on the release of the right button, after OnMouseUp; the clock's popup
+    // menu opens only once this has returned, so the handler decides the menu's state.
+    TNotifyEvent OnRightClick;
+
+protected:
+    void MouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace vt

@@ -1,0 +1,92 @@
+// A panel that shows one clock: the time of the computer or of a zone, or the date
+// while the left button is held on it. It refreshes itself every second from a timer
+// of its own unless its owner switches that off and calls UpdateTime itself.
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QColor>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidget>
+
+#include "VclTypes.h"
+#include "WinTypes.h"
+
+namespace vt {
+
+class TQorClock : public QWidget {
+public:
+    explicit TQorClock(QWidget* owner);
+    ~TQorClock() override;
+
+    // The clock's own settings. Writing them only stores them: the text changes at
+    // the next UpdateTime.
+    bool LocalTime = false;
+    bool ShowSeconds = false;
+    bool AM_PM = false;
+    TIME_ZONE_INFORMATION FTimeZone{};
+
+    bool UseTimer() const { return FTimer != nullptr; }
+    void SetUseTimer(bool value);
+
+    // Recomputes the text from the settings and the current time; repaints only when
+    // the text differs.
+    void UpdateTime();
+    const QString& Caption() const { return FCaption; }
+
+    // What the owner sets on a clock.
+    QColor Color() const { return FColor; }
+    void SetColor(const QColor& color);
+    QColor FontColor() const { return FFontColor; }
+    void SetFontColor(const QColor& color);
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign align);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int width);
+    // The alias, shown as the tooltip exactly as written, never as markup.
+    QString Hint;
+    int Tag = 0;
+    QMenu* PopupMenu = nullptr;
+    bool ShowHint = false;
+    bool ParentShowHint = true;
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+
+    // The timer while UseTimer is on; tests look at it.
+    const QTimer* Timer() const { return FTimer; }
+
+protected:
+    void CreateTimer();
+    void TimerTick(QObject* Sender);
+    // Called for the release of any button, after the clock's own handling.
+    virtual void MouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    bool FShowDate = false;
+
+private:
+    void LeftButtonDown(QMouseEvent* event);
+    void LeftButtonUp(QMouseEvent* event);
+    // The press ends without a release reaching the clock: back to the time, no click.
+    void CancelMode();
+    void EndCapture();
+    bool EffectiveShowHint() const;
+
+    QTimer* FTimer = nullptr;
+    QString FCaption;
+    QColor FColor;
+    QColor FFontColor;
+    TAlign FAlign = TAlign::alNone;
+    int FBevelWidth = 1;
+    bool FCapturing = false;
+};
+
+}  // namespace vt

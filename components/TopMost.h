@@ -1,0 +1,31 @@
+// Keeps its owner window above all windows that are not topmost themselves, while
+// TopMost is on.
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtWidgets/QWidget>
+
+#include "WindowPos.h"
+
+namespace vt {
+
+class TTopMost : public QObject {
+public:
+    // The owner must be a window: its native window is created now if it has none,
+    // and is the one this component acts on for its whole life.
+    explicit TTopMost(QWidget* owner);
+
+    bool TopMost() const { return FTopMost; }
+    void SetTopMost(bool value);
+
+    // As when a form designer hosts the component: the window is never made topmost.
+    bool DesignMode = false;
+
+    void ApplyTopMost();
+
+private:
+    bool FTopMost = false;
+    HWND FWnd = nullptr;
+};
+
+}  // namespace vt

@@ -1,0 +1,68 @@
+// The stay-on-top component in a real X server with a window manager: the window
+// manager's "above" state follows TopMost, and the window stays the same window.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "TopMost.h"
+
+namespace vt {
+namespace {
+
+std::string NetWmState(WId window) {
+    const std::string command = "xprop -id " + std::to_string(window) + " _NET_WM_STATE";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    char buffer[256];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
+        out += buffer;
+    }
+    return out;
+}
+
+bool IsAbove(WId window) {
+    return NetWmState(window).find("_NET_WM_STATE_ABOVE") != std::string::npos;
+}
+
+TEST(TopMostX11, AboveStateFollowsTopMostAndTheWindowStays) {
+    QWidget form;
+    form.setWindowFlags(Qt::FramelessWindowHint);
+    form.resize(70, 40);
+    TTopMost top(&form);
+    const WId id = form.winId();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(200);  // let the window manager take the window in
+    const QRect geometry = form.geometry();
+    ASSERT_FALSE(IsAbove(id));
+
+    top.SetTopMost(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsAbove(id); }, 3000)) << NetWmState(id);
+    top.SetTopMost(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !IsAbove(id); }, 3000)) << NetWmState(id);
+    top.SetTopMost(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsAbove(id); }, 3000)) << NetWmState(id);
+
+    EXPECT_EQ(form.winId(), id);
+    EXPECT_EQ(form.geometry(), geometry);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(TopMostX11, TopmostBeforeTheFirstShowIsAboveWhenMapped) {
+    QWidget form;
+    form.setWindowFlags(Qt::FramelessWindowHint);
+    TTopMost top(&form);
+    top.SetTopMost(true);
+    const WId id = form.winId();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsAbove(id); }, 3000)) << NetWmState(id);
+    EXPECT_EQ(form.winId(), id);
+}
+
+}  // namespace
+}  // namespace vt
