@@ -2,6 +2,7 @@
 //   build/bench/components_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include <benchmark/benchmark.h>
 
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
 #include "MyClock.h"
@@ -26,6 +27,24 @@ void BM_UpdateTimeUnchanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UpdateTimeUnchanged)->Unit(benchmark::kNanosecond);
+
+// What a clock with seconds costs every second besides its text: painting itself.
+void BM_PaintClock(benchmark::State& state) {
+    vt::TMyQorClock clock(nullptr);
+    clock.SetUseTimer(false);
+    clock.resize(70, 18);
+    clock.LocalTime = true;
+    clock.ShowSeconds = true;
+    QFont bold = clock.font();
+    bold.setBold(true);
+    clock.setFont(bold);
+    clock.UpdateTime();
+    QImage image(clock.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        clock.render(&image);
+    }
+}
+BENCHMARK(BM_PaintClock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

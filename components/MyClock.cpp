@@ -14,7 +14,8 @@ void TMyQorClock::MouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int 
 void TMyQorClock::mouseReleaseEvent(QMouseEvent* event) {
     TQorClock::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton && PopupMenu != nullptr) {
-        PopupMenu->popup(mapToGlobal(event->position().toPoint()));
+        // Where the release happened, in screen coordinates as the display reported them.
+        PopupMenu->popup(event->globalPosition().toPoint());
     }
 }
 

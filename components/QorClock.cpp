@@ -43,6 +43,8 @@ TQorClock::TQorClock(QWidget* owner)
       FColor(palette().color(QPalette::Button)),
       FFontColor(palette().color(QPalette::ButtonText)) {
     resize(185, 41);
+    // The panel paints every one of its pixels: nothing behind it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The menu opens on the release of the right button, never from Qt's own
     // context-menu event (which X11 sends on the press).
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -113,10 +115,8 @@ void TQorClock::SetBevelWidth(int width) {
 
 void TQorClock::SetAlign(TAlign align) {
     FAlign = align;
-    // The parent lays out its aligned children when asked to.
-    if (parentWidget() != nullptr) {
-        QEvent request(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(parentWidget(), &request);
+    if (auto* host = dynamic_cast<TAlignHost*>(parentWidget())) {
+        host->AlignControls(this);
     }
 }
 

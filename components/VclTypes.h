@@ -3,6 +3,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
+#include <QtWidgets/QWidget>
 #include <functional>
 
 namespace vt {
@@ -16,5 +17,15 @@ using TMouseEvent = std::function<void(QObject* Sender, TMouseButton Button,
 
 // How a control is placed in its parent: the parent lays its aligned children out.
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// A parent that lays out its aligned children; `aligning` is the control whose Align
+// was just set (it goes first in its row), or nullptr when the parent itself changed.
+class TAlignHost {
+public:
+    virtual void AlignControls(QWidget* aligning) = 0;
+
+protected:
+    ~TAlignHost() = default;
+};
 
 }  // namespace vt

@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "AtomicFile.h"
 #include "CivilTime.h"
 #include "TimeZones.h"
 #include "TziEncoder.h"
@@ -54,21 +53,9 @@ bool IsSafeZoneName(const std::string& name) {
     });
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 // zone.tab: tab-separated country code, coordinates, zone name, comment.
 std::optional<std::vector<std::string>> ReadZoneNames(const std::string& dir) {
-    const std::optional<std::string> table = ReadFile(dir + "/zone.tab");
+    const std::optional<std::string> table = ReadWholeFile(dir + "/zone.tab");
     if (!table) {
         return std::nullopt;
     }
@@ -131,7 +118,7 @@ LONG TZoneInfoRegistry::OpenZone(const Key& database, const std::string& name, H
         return ERROR_FILE_NOT_FOUND;
     }
     auto key = std::make_unique<Key>();
-    const std::optional<std::string> bytes = ReadFile(dir_ + "/" + name);
+    const std::optional<std::string> bytes = ReadWholeFile(dir_ + "/" + name);
     const std::optional<TTzif> tzif = bytes ? ParseTzif(*bytes) : std::nullopt;
     const std::optional<TZoneTimeline> timeline =
         tzif ? TZoneTimeline::FromTzif(*tzif) : std::nullopt;

@@ -26,11 +26,14 @@ for _ in $(seq 100); do
 done
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-# The window manager announces itself on the root window once it runs.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# The window manager announces itself on the root window as it starts, and lists the
+# desktops once it manages windows; a window mapped before that is taken in late.
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+        xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | grep -q '= [1-9]' && break
     sleep 0.05
 done
+sleep 0.2
 
 export QT_QPA_PLATFORM=xcb
 "$@"

@@ -1,0 +1,49 @@
+// "VtClock.cfg": three text lines per saved clock (zone index, "T" for 12-hour display
+// or "F", alias), each ended by CR LF. The reader takes the files older versions wrote:
+// CR (with one LF after it) ends a line, Ctrl-Z ends the file, and a line that is not
+// UTF-8 is Windows-1252 text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vt {
+
+struct TSavedClock {
+    std::int32_t zoneIndex = 0;
+    bool amPm = false;
+    std::string alias;  // UTF-8
+
+    friend bool operator==(const TSavedClock&, const TSavedClock&) = default;
+};
+
+std::string WriteSettings(const std::vector<TSavedClock>& clocks);
+
+// Every record in file order; a line that does not parse as an index is skipped on its
+// own, and a record cut short by the end of the file reads its missing lines as empty.
+std::vector<TSavedClock> ReadSettings(std::string_view bytes);
+
+// An index line: leading blanks, then an optional sign and decimal digits within
+// +-2147483647, or "$" and hexadecimal digits within 32 bits; nothing after them.
+std::optional<std::int32_t> ParseIndexLine(std::string_view line);
+
+// The line as UTF-8: itself when it is valid UTF-8, else read as Windows-1252.
+std::string DecodeLine(std::string_view line);
+
+// Text lines as the settings file has them.
+class TLineReader {
+public:
+    explicit TLineReader(std::string_view bytes);
+    bool Eof() const { return pos_ >= bytes_.size(); }
+    // The next line without its end; empty at the end of the file.
+    std::string_view ReadLine();
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace vt

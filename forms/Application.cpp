@@ -1,0 +1,33 @@
+#include "Application.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+#include <QtWidgets/QMessageBox>
+
+namespace vt::Application {
+
+namespace {
+TMessageBoxHook hook;
+}  // namespace
+
+void SetMessageBoxHook(TMessageBoxHook newHook) {
+    hook = std::move(newHook);
+}
+
+void MessageBox(const QString& text, const QString& caption, unsigned flags) {
+    if (hook) {
+        hook(text, caption, flags);
+        return;
+    }
+    QMessageBox box(flags & MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
+                    text, QMessageBox::Ok);
+    box.exec();
+}
+
+void Terminate() {
+    // exit() rather than quit(): the loop just ends, no window gets a close request.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+}  // namespace vt::Application

@@ -1,0 +1,136 @@
+// The row of clocks: the local clock at the right end, added clocks to its left, newest
+// first; the window is always 70 + 60 x (added clocks) wide.
+#include <algorithm>
+
+#include "Main.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int kTitleHeight = 22;
+constexpr int kLocalClockWidth = 70;
+constexpr int kAddedClockWidth = 60;
+const QColor clBlue(0, 0, 255);
+const QColor clYellow(255, 255, 0);
+
+void MakeBold(TMyQorClock* clock) {
+    QFont font = clock->font();
+    font.setBold(true);
+    clock->setFont(font);
+}
+
+void SetParent(TMyQorClock* clock, QWidget* parent) {
+    clock->setParent(parent);
+    clock->show();
+}
+
+}  // namespace
+
+void TClockForm::CreateLocalClock() {
+    FLocalClock = new TMyQorClock(this);
+    FLocalClock->SetColor(clBlue);
+    FLocalClock->SetFontColor(clYellow);
+    MakeBold(FLocalClock);
+    SetParent(FLocalClock, this);
+    FLocalClock->resize(kLocalClockWidth, FLocalClock->height());
+    FLocalClock->SetAlign(TAlign::alLeft);
+    FLocalClock->SetUseTimer(true);
+    FLocalClock->ShowSeconds = true;
+    FLocalClock->LocalTime = true;
+    FLocalClock->Hint = QStringLiteral("Local time");
+    FLocalClock->PopupMenu = Popup;
+    FLocalClock->ShowHint = true;
+    FLocalClock->ParentShowHint = false;
+    FLocalClock->OnRightClick = [this](QObject* sender) { ClockRightClick(sender); };
+    FLocalClock->UpdateTime();
+    FLocalClock->repaint();
+}
+
+void TClockForm::AddItemClick(QObject*) {
+    if (!FClocks) {
+        return;  // the window is closing
+    }
+    auto* clock = new TMyQorClock(this);
+    SetParent(clock, this);
+    clock->SetColor(clBlue);
+    clock->SetFontColor(clYellow);
+    MakeBold(clock);
+    clock->resize(kAddedClockWidth, clock->height());
+    SetClientWidth(ClientWidth() + kAddedClockWidth);
+    clock->SetAlign(TAlign::alLeft);
+    clock->SetUseTimer(false);
+    clock->ShowSeconds = false;
+    clock->LocalTime = true;
+    clock->Hint = QStringLiteral("Local time");
+    clock->PopupMenu = Popup;
+    clock->ShowHint = true;
+    clock->ParentShowHint = false;
+    clock->OnRightClick = [this](QObject* sender) { ClockRightClick(sender); };
+    clock->UpdateTime();
+    clock->repaint();
+    FClocks->push_back(clock);
+}
+
+void TClockForm::RemoveItemClick(QObject*) {
+    if (FCurClock == nullptr || FCurClock == FLocalClock || !FClocks) {
+        return;
+    }
+    TMyQorClock* clock = FCurClock;
+    FClocks->erase(std::find(FClocks->begin(), FClocks->end(), clock));
+    clock->setParent(nullptr);
+    AlignControls(nullptr);
+    SetClientWidth(ClientWidth() - kAddedClockWidth);
+    delete clock;
+    FCurClock = nullptr;
+}
+
+void TClockForm::FormatItemClick(QObject*) {
+    if (FCurClock == nullptr) {
+        return;
+    }
+    FCurClock->AM_PM = !FCurClock->AM_PM;
+    FCurClock->UpdateTime();
+}
+
+void TClockForm::MainTimerTimer(QObject*) {
+    if (!FClocks) {
+        return;
+    }
+    for (TMyQorClock* clock : *FClocks) {
+        clock->UpdateTime();
+    }
+}
+
+void TClockForm::ClockRightClick(QObject* Sender) {
+    FCurClock = static_cast<TMyQorClock*>(Sender);
+    const bool added = FCurClock != FLocalClock;
+    RemoveItem->setEnabled(added);
+    SelectTZItem->setEnabled(added);
+}
+
+void TClockForm::AlignControls(QWidget* aligning) {
+    // The title picture spans the top; left-aligned clocks stand side by side below it,
+    // the control being aligned first, the others in the order of their positions.
+    Image1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
+    std::vector<TQorClock*> row;
+    for (QObject* child : children()) {
+        auto* clock = dynamic_cast<TQorClock*>(child);
+        if (clock != nullptr && clock->Align() == TAlign::alLeft) {
+            row.push_back(clock);
+        }
+    }
+    std::stable_sort(row.begin(), row.end(), [aligning](TQorClock* a, TQorClock* b) {
+        if (a == aligning || b == aligning) {
+            return a == aligning && b != aligning;
+        }
+        return a->x() < b->x();
+    });
+    int left = 0;
+    for (TQorClock* clock : row) {
+        clock->setGeometry(left, kTitleHeight, clock->width(), height() - kTitleHeight);
+        left += clock->width();
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,205 @@
+#include "Main.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
+
+#include "Application.h"
+#include "HomePage.h"
+#include "SettingsLocation.h"
+#include "Shell.h"
+#include "ZoneInfoRegistry.h"
+
+// The pictures live in this static library's resources, which need registering once.
+static void InitFormResources() {
+    Q_INIT_RESOURCE(forms);
+}
+
+namespace vt {
+
+namespace {
+
+constexpr int kTitleHeight = 22;
+
+QFont TitleFont() {
+    // The nearest a Linux desktop has to a bold 9-point Times New Roman.
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(12);
+    font.setBold(true);
+    return font;
+}
+
+QFont WindowFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+bool PointInBounds(QPoint point, QRect bounds) {
+    // QRect's right() and bottom() are one less than Left + Width and Top + Height.
+    return bounds.left() <= point.x() && point.x() <= bounds.left() + bounds.width() &&
+           bounds.top() <= point.y() && point.y() <= bounds.top() + bounds.height();
+}
+
+TClockForm::TClockForm(TClockFormSetup setup)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FSetup(std::move(setup)) {
+    InitFormResources();
+    setFont(WindowFont());
+    setProperty("ShowHint", true);
+    resize(104, 40);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/title.bmp")));
+    Image1->setScaledContents(true);
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Label1 = new QLabel(QStringLiteral("Vantri.Clock"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(0, 0, 104, kTitleHeight);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(TitleFont());
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    CreatePopup();
+
+    MainTimer = new QTimer(this);
+    MainTimer->setObjectName(QStringLiteral("MainTimer"));
+    MainTimer->setInterval(1000);
+    MainTimer->setTimerType(Qt::PreciseTimer);
+    connect(MainTimer, &QTimer::timeout, this, [this] { MainTimerTimer(MainTimer); });
+
+    TopWin = new TTopMost(this);
+    TopWin->setObjectName(QStringLiteral("TopWin"));
+
+    if (!FSetup.zoneDatabase) {
+        FSetup.zoneDatabase = SystemZoneRegistry;
+    }
+    FSettingsPath = FSetup.settingsPath.isEmpty() ? DefaultSettingsPath() : FSetup.settingsPath;
+    Loaded();
+}
+
+TClockForm::~TClockForm() = default;
+
+void TClockForm::CreatePopup() {
+    Popup = new QMenu(this);
+    Popup->setObjectName(QStringLiteral("Popup"));
+    auto item = [this](const char* name, const char* caption,
+                       void (TClockForm::*handler)(QObject*)) {
+        QAction* action = Popup->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromUtf8(name));
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            // Qt ticks a checkable item before telling of it; the handler does the
+            // flipping itself, as it would when called on its own.
+            if (action->isCheckable()) {
+                action->setChecked(!action->isChecked());
+            }
+            (this->*handler)(action);
+        });
+        return action;
+    };
+    auto separator = [this](const char* name) {
+        QAction* action = Popup->addSeparator();
+        action->setObjectName(QString::fromUtf8(name));
+        return action;
+    };
+    OnTop = item("OnTop", "AlwaysOn&Top", &TClockForm::OnTopClick);
+    OnTop->setCheckable(true);
+    OnTop->setChecked(true);
+    SelectTZItem = item("SelectTZItem", "&Select TimeZone", &TClockForm::SelectTZItemClick);
+    FormatItem = item("FormatItem", "Switch 12/24 hours format", &TClockForm::FormatItemClick);
+    N2 = separator("N2");
+    AddItem = item("AddItem", "&Add clock", &TClockForm::AddItemClick);
+    RemoveItem = item("RemoveItem", "&Remove clock", &TClockForm::RemoveItemClick);
+    N1 = separator("N1");
+    CloseItem = item("CloseItem", "&Close", &TClockForm::CloseItemClick);
+    N3 = separator("N3");
+    AboutItem = item("AboutItem", "About ...", &TClockForm::AboutItemClick);
+    HalcItem = item("HalcItem", "Go To Halcyra Homepage", &TClockForm::HalcItemClick);
+}
+
+void TClockForm::Loaded() {
+    FClocks = std::make_unique<TClockList>();
+    FTimeZones.clear();
+    const std::unique_ptr<TRegistry> zoneDatabase = FSetup.zoneDatabase();
+    if (!GetTimeZones(*zoneDatabase, FTimeZones)) {
+        Application::MessageBox(QStringLiteral("Couldn't get TimeZone information"),
+                                QStringLiteral("Qor ZavavErove"), Application::MB_ICONERROR);
+        Application::Terminate();
+    }
+    SetClientWidth(70);
+    MainTimer->start();
+    CreateLocalClock();
+    TopWin->SetTopMost(true);
+    RestoreClocks();
+}
+
+void TClockForm::SetClientWidth(int width) {
+    resize(width, height());
+}
+
+void TClockForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    AlignControls(nullptr);
+    SizeMessage();
+}
+
+void TClockForm::SizeMessage() {
+    Label1->move(Label1->x(), 0);
+    Label1->resize(Label1->width(), kTitleHeight);
+    Label1->move(0, Label1->y());
+    Label1->resize(ClientWidth(), Label1->height());
+}
+
+int TClockForm::HitTest(QPoint screenPoint) const {
+    if (PointInBounds(Image1->mapFromGlobal(screenPoint), Image1->geometry()) ||
+        PointInBounds(Label1->mapFromGlobal(screenPoint), Label1->geometry())) {
+        return HTCAPTION;
+    }
+    return HTCLIENT;
+}
+
+void TClockForm::mousePressEvent(QMouseEvent* event) {
+    // The title strip is the window's caption: a left press there moves the window,
+    // and the window manager does the moving.
+    if (event->button() == Qt::LeftButton &&
+        HitTest(event->globalPosition().toPoint()) == HTCAPTION && windowHandle() != nullptr) {
+        windowHandle()->startSystemMove();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TClockForm::OnTopClick(QObject*) {
+    OnTop->setChecked(!OnTop->isChecked());
+    TopWin->SetTopMost(OnTop->isChecked());
+}
+
+void TClockForm::CloseItemClick(QObject*) {
+    close();
+}
+
+void TClockForm::closeEvent(QCloseEvent* event) {
+    TCloseAction action = TCloseAction::caHide;
+    FormClose(this, action);
+    event->accept();
+}
+
+void TClockForm::FormClose(QObject*, TCloseAction&) {
+    SaveClocks();
+    FClocks.reset();  // the clocks themselves belong to the window
+}
+
+void TClockForm::HalcItemClick(QObject*) {
+    ShellExecuteA(QStringLiteral("open"), QString::fromUtf8(kHomePage), SW_SHOWNORMAL);
+}
+
+}  // namespace vt

@@ -1,0 +1,107 @@
+// The main window: a borderless strip that stays on top, with a title strip to drag it
+// by and a row of clocks below. Every command sits in one popup menu on the clocks.
+#pragma once
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "MyClock.h"
+#include "Registry.h"
+#include "TimeZones.h"
+#include "TopMost.h"
+#include "VclTypes.h"
+
+namespace vt {
+
+// Inclusive of all four edges, the right column and bottom row included.
+bool PointInBounds(QPoint point, QRect bounds);
+
+inline constexpr int HTCLIENT = 1;
+inline constexpr int HTCAPTION = 2;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TClockList = std::vector<TMyQorClock*>;
+
+// What the window takes from outside; the defaults are the system's.
+struct TClockFormSetup {
+    std::function<std::unique_ptr<TRegistry>()> zoneDatabase;  // default: the system tzdata
+    QString settingsPath;  // default: beside the program, else the user's config folder
+};
+
+class TClockForm : public QWidget, public TAlignHost {
+public:
+    explicit TClockForm(TClockFormSetup setup = {});
+    ~TClockForm() override;
+
+    // The components of the window's layout.
+    QMenu* Popup;
+    QAction* OnTop;
+    QAction* CloseItem;
+    QTimer* MainTimer;
+    QAction* N1;
+    QAction* AddItem;
+    QAction* RemoveItem;
+    QAction* N2;
+    QAction* SelectTZItem;
+    TTopMost* TopWin;
+    QAction* AboutItem;
+    QAction* N3;
+    QAction* HalcItem;
+    QAction* FormatItem;
+    QLabel* Image1;
+    QLabel* Label1;
+
+    void OnTopClick(QObject* Sender);
+    void CloseItemClick(QObject* Sender);
+    void MainTimerTimer(QObject* Sender);
+    void AddItemClick(QObject* Sender);
+    void SelectTZItemClick(QObject* Sender);
+    void AboutItemClick(QObject* Sender);
+    void RemoveItemClick(QObject* Sender);
+    void FormClose(QObject* Sender, TCloseAction& Action);
+    void HalcItemClick(QObject* Sender);
+    void FormatItemClick(QObject* Sender);
+
+    int ClientWidth() const { return width(); }
+    void SetClientWidth(int width);
+    // HTCAPTION where a left press drags the window, else HTCLIENT.
+    int HitTest(QPoint screenPoint) const;
+    const QString& SettingsPath() const { return FSettingsPath; }
+
+    // What tests look at.
+    const TClockList* Clocks() const { return FClocks.get(); }
+    TMyQorClock* CurClock() const { return FCurClock; }
+    TMyQorClock* LocalClock() const { return FLocalClock; }
+    const TTimeZoneList& TimeZones() const { return FTimeZones; }
+
+    void AlignControls(QWidget* aligning) override;
+
+protected:
+    virtual void Loaded();
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreatePopup();
+    void CreateLocalClock();
+    void ClockRightClick(QObject* Sender);
+    void SizeMessage();
+    void SaveClocks();
+    void RestoreClocks();
+
+    std::unique_ptr<TClockList> FClocks;
+    TTimeZoneList FTimeZones;
+    TMyQorClock* FCurClock = nullptr;
+    TMyQorClock* FLocalClock = nullptr;
+    TClockFormSetup FSetup;
+    QString FSettingsPath;
+};
+
+}  // namespace vt

@@ -1,0 +1,120 @@
+// vtclock: the world clock's main block.
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QtCore/QSocketNotifier>
+#include <QtGui/QScreen>
+#include <QtGui/QSessionManager>
+#include <QtWidgets/QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Main.h"
+
+namespace {
+
+// Qt cannot start without a display and aborts with a core dump; until the
+// application object exists, its messages are held back and a fatal one ends the
+// program with one line and an exit status.
+std::vector<QString> heldMessages;
+bool holdingMessages = true;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg && holdingMessages) {
+        // The first warning says why ("could not connect to display :0"); the fatal
+        // message only that no platform plugin would start.
+        const QString reason = heldMessages.empty() ? message : heldMessages.front();
+        std::fprintf(stderr, "vtclock: cannot open a display: %s\n",
+                     qPrintable(reason.section(QLatin1Char('\n'), 0, 0)));
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (holdingMessages) {
+        heldMessages.push_back(message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// On Wayland a client cannot keep itself above other windows; through XWayland it can.
+void ChooseDisplayServer() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return;
+    }
+    const bool wayland =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (!wayland) {
+        return;
+    }
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        std::fputs(
+            "vtclock: running natively on Wayland; whether the clock stays on top is up "
+            "to the compositor\n",
+            stderr);
+    }
+}
+
+// A termination signal is a request to close the window, so the clocks are saved. The
+// handler only writes a byte; the event loop does the rest.
+int signalPipe[2];
+
+void OnTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+void CloseOnTerminationSignals(QWidget& window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char byte;
+        [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
+        window.close();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+void CentreOnScreen(QWidget& window) {
+    const QRect screen = window.screen()->geometry();
+    window.move(screen.x() + std::max(0, (screen.width() - window.width()) / 2),
+                screen.y() + std::max(0, (screen.height() - window.height()) / 2));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ChooseDisplayServer();
+    qInstallMessageHandler(StartupMessageHandler);
+    QApplication application(argc, argv);
+    holdingMessages = false;
+    for (const QString& message : heldMessages) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+
+    QApplication::setApplicationName(QStringLiteral("vtclock"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantri.Clock"));
+    QApplication::setApplicationVersion(QStringLiteral(VTCLOCK_VERSION));
+
+    vt::TClockForm form;
+    CloseOnTerminationSignals(form);
+    // The end of the desktop session closes the window too.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager&) { form.close(); });
+
+    CentreOnScreen(form);
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,181 @@
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <fstream>
+
+#include "FormFixture.h"
+#include "HomePage.h"
+#include "UrlCatcher.h"
+#include "WindowPos.h"
+
+namespace vt {
+namespace {
+
+using ClockForm = test::FormTest;
+
+TEST_F(ClockForm, FirstStartShowsTheLocalClockAlone) {
+    auto form = Start();
+    EXPECT_EQ(form->size(), QSize(70, 40));
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form->OnTop->isChecked());
+    EXPECT_TRUE(form->TopWin->TopMost());
+    EXPECT_TRUE(form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form->MainTimer->isActive());
+    ASSERT_NE(form->Clocks(), nullptr);
+    EXPECT_TRUE(form->Clocks()->empty());
+    EXPECT_EQ(form->TimeZones().size(), 3u);
+
+    TMyQorClock* local = form->LocalClock();
+    EXPECT_EQ(local->geometry(), QRect(0, 22, 70, 18));
+    EXPECT_EQ(local->Caption(), u"14:05:09");
+    EXPECT_EQ(local->Hint, u"Local time");
+    EXPECT_TRUE(local->UseTimer());
+    EXPECT_EQ(local->Color(), QColor(0, 0, 255));
+    EXPECT_EQ(local->FontColor(), QColor(255, 255, 0));
+    EXPECT_TRUE(local->font().bold());
+    EXPECT_EQ(form->Image1->geometry(), QRect(0, 0, 70, 22));
+    EXPECT_EQ(form->Label1->geometry(), QRect(0, 0, 70, 22));
+    EXPECT_EQ(form->Label1->text(), u"Vantri.Clock");
+    EXPECT_TRUE(form->Label1->font().bold());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ClockForm, StartUpRunsInOrder) {
+    // Seen from the stay-on-top call: catalogue, width, timer and local clock are in
+    // place, and the saved clocks are not restored yet.
+    std::ofstream(SettingsPath(), std::ios::binary) << "1\r\nF\r\nNYC\r\n";
+    std::vector<std::string> seen;
+    // The form is not reachable from inside its constructor, so look at the widgets
+    // that exist when the call comes.
+    SetWindowPosHook([&](HWND window, HWND, UINT) {
+        QWidget* form = QWidget::find(window->winId());
+        ASSERT_NE(form, nullptr);
+        const auto clocks = ClocksOf(*form);
+        EXPECT_EQ(form->width(), 70);
+        ASSERT_EQ(clocks.size(), 1) << "the local clock, and no restored clock yet";
+        EXPECT_EQ(clocks.front()->Hint, u"Local time");
+        seen.push_back("topmost");
+    });
+    auto form = Start();
+    SetWindowPosHook(nullptr);
+    EXPECT_EQ(seen, std::vector<std::string>{"topmost"});
+    EXPECT_EQ(form->Clocks()->size(), 1u);
+}
+
+TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
+    std::ofstream(SettingsPath(), std::ios::binary) << "0\r\nF\r\nkeep\r\n";
+    test::FakeRegistry broken;
+    broken.databaseExists = false;
+    QWidget* formSeen = nullptr;
+    Application::SetMessageBoxHook(
+        [&](const QString& text, const QString& caption, unsigned flags) {
+            messages.push_back((caption + u'|' + text).toStdString());
+            EXPECT_EQ(flags, Application::MB_ICONERROR);
+            // Before the window takes its width, its timer or any clock.
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* form = dynamic_cast<TClockForm*>(widget)) {
+                    formSeen = form;
+                    EXPECT_EQ(form->width(), 104);
+                    EXPECT_FALSE(form->MainTimer->isActive());
+                    EXPECT_TRUE(ClocksOf(*form).empty());
+                }
+            }
+        });
+    auto form = Start(broken);
+    EXPECT_NE(formSeen, nullptr);
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"Qor ZavavErove|Couldn't get TimeZone information"});
+    EXPECT_TRUE(form->Clocks()->empty()) << "no zone to give a saved clock";
+    EXPECT_EQ(form->width(), 70) << "start-up goes on";
+    QApplication::processEvents();  // the quit request
+    form.reset();
+    std::ifstream in(SettingsPath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "0\r\nF\r\nkeep\r\n");
+}
+
+TEST_F(ClockForm, MenuHoldsTheElevenItems) {
+    auto form = Start();
+    struct Item {
+        const char* name;
+        const char* caption;
+    };
+    const std::vector<Item> expected = {{"OnTop", "AlwaysOn&Top"},
+                                        {"SelectTZItem", "&Select TimeZone"},
+                                        {"FormatItem", "Switch 12/24 hours format"},
+                                        {"N2", ""},
+                                        {"AddItem", "&Add clock"},
+                                        {"RemoveItem", "&Remove clock"},
+                                        {"N1", ""},
+                                        {"CloseItem", "&Close"},
+                                        {"N3", ""},
+                                        {"AboutItem", "About ..."},
+                                        {"HalcItem", "Go To Halcyra Homepage"}};
+    const QList<QAction*> actions = form->Popup->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actions[i]->objectName().toStdString(), expected[i].name);
+        EXPECT_EQ(actions[i]->text().toStdString(), expected[i].caption);
+        EXPECT_EQ(actions[i]->isSeparator(), *expected[i].caption == '\0');
+        EXPECT_TRUE(actions[i]->isEnabled());
+    }
+    EXPECT_TRUE(form->OnTop->isChecked());
+}
+
+TEST_F(ClockForm, AlwaysOnTopFlipsTheTickAndTheWindow) {
+    auto form = Start();
+    form->OnTop->trigger();
+    EXPECT_FALSE(form->OnTop->isChecked());
+    EXPECT_FALSE(form->TopWin->TopMost());
+    EXPECT_FALSE(form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    form->OnTopClick(form->OnTop);
+    EXPECT_TRUE(form->OnTop->isChecked());
+    EXPECT_TRUE(form->TopWin->TopMost());
+}
+
+TEST_F(ClockForm, TitleStripIsTheDragAreaWithAllItsEdges) {
+    EXPECT_TRUE(PointInBounds({0, 0}, {0, 0, 70, 22}));
+    EXPECT_TRUE(PointInBounds({70, 22}, {0, 0, 70, 22}));
+    EXPECT_TRUE(PointInBounds({70, 0}, {0, 0, 70, 22}));
+    EXPECT_FALSE(PointInBounds({71, 0}, {0, 0, 70, 22}));
+    EXPECT_FALSE(PointInBounds({0, 23}, {0, 0, 70, 22}));
+
+    auto form = Start();
+    const QPoint origin = form->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(form->HitTest(origin + QPoint(35, 10)), HTCAPTION);
+    EXPECT_EQ(form->HitTest(origin + QPoint(70, 22)), HTCAPTION);
+    EXPECT_EQ(form->HitTest(origin + QPoint(35, 30)), HTCLIENT);
+}
+
+TEST_F(ClockForm, RightClickOnTheTitleStripOpensNoMenu) {
+    auto form = Start();
+    QTest::mouseClick(form.get(), Qt::RightButton, {}, QPoint(30, 10));
+    EXPECT_FALSE(form->Popup->isVisible());
+    QTest::mouseClick(form->LocalClock(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(form->Popup->isVisible());
+    form->Popup->close();
+}
+
+TEST_F(ClockForm, CloseSavesThenReleasesTheClockList) {
+    auto form = Start();
+    form->AddItemClick(form.get());
+    form->CloseItem->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Clocks(), nullptr);
+    form->MainTimerTimer(form->MainTimer);  // a late tick finds no list and does nothing
+    std::ifstream in(SettingsPath(), std::ios::binary);
+    ASSERT_TRUE(in) << "written even with no clock to keep";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "");
+}
+
+TEST_F(ClockForm, HomePageCommandOpensTheMakersPage) {
+    std::vector<std::string> opened;
+    test::UrlCatcher catcher;
+    catcher.log = &opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Catch");
+    auto form = Start();
+    form->HalcItem->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(opened, std::vector<std::string>{std::string("open ") + kHomePage});
+}
+
+}  // namespace
+}  // namespace vt

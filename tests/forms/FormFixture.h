@@ -1,0 +1,96 @@
+// A main window on an injected zone catalogue, clock and settings folder.
+#pragma once
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "ClockFixture.h"
+#include "FakeRegistry.h"
+#include "Main.h"
+#include "TziValue.h"
+
+namespace vt::test {
+
+inline std::vector<BYTE> TziOfBias(LONG bias) {
+    TIME_ZONE_INFORMATION tzi{};
+    tzi.Bias = bias;
+    const TTziValue value = PackTziValue(tzi);
+    return {value.begin(), value.end()};
+}
+
+// Zones 0, 1, 2: UTC+1, UTC-5, UTC+9, none with daylight saving.
+inline FakeRegistry ThreeZones() {
+    FakeRegistry registry;
+    registry.zones = {{"Zone/Plus1", Text("(UTC+01:00) Zone/Plus1"), TziOfBias(-60)},
+                      {"Zone/Minus5", Text("(UTC-05:00) Zone/Minus5"), TziOfBias(300)},
+                      {"Zone/Plus9", Text("(UTC+09:00) Zone/Plus9"), TziOfBias(-540)}};
+    return registry;
+}
+
+class FormTest : public ClockEnvironmentTest {
+protected:
+    void SetUp() override {
+        ClockEnvironmentTest::SetUp();
+        char pattern[] = "/tmp/vtclock-form-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        Application::SetMessageBoxHook(
+            [this](const QString& text, const QString& caption, unsigned flags) {
+                messages.push_back((caption + u'|' + text).toStdString());
+                EXPECT_EQ(flags, Application::MB_ICONERROR);
+            });
+    }
+    void TearDown() override {
+        Application::SetMessageBoxHook(nullptr);
+        std::filesystem::remove_all(dir);
+        ClockEnvironmentTest::TearDown();
+    }
+
+    std::unique_ptr<TClockForm> Start(FakeRegistry registry = ThreeZones()) {
+        TClockFormSetup setup;
+        setup.zoneDatabase = [registry] { return std::make_unique<FakeRegistry>(registry); };
+        setup.settingsPath = QString::fromStdString(SettingsPath());
+        auto form = std::make_unique<TClockForm>(std::move(setup));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+
+    std::string SettingsPath() const { return dir + "/VtClock.cfg"; }
+
+    static void RightClick(TClockForm& form, TMyQorClock* clock) {
+        QTest::mouseClick(clock, Qt::RightButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(form.Popup->isVisible());
+        form.Popup->close();
+    }
+
+    // The window's clocks. (The clock classes carry no Qt meta-object, so
+    // findChildren cannot tell them from other widgets.)
+    static std::vector<TMyQorClock*> ClocksOf(const QWidget& form) {
+        std::vector<TMyQorClock*> clocks;
+        for (QObject* child : form.children()) {
+            if (auto* clock = dynamic_cast<TMyQorClock*>(child)) {
+                clocks.push_back(clock);
+            }
+        }
+        return clocks;
+    }
+
+    // The clocks from left to right.
+    static std::vector<TMyQorClock*> Row(const TClockForm& form) {
+        std::vector<TMyQorClock*> row = ClocksOf(form);
+        std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        return row;
+    }
+
+    std::string dir;
+    std::vector<std::string> messages;
+};
+
+}  // namespace vt::test

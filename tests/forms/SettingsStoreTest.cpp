@@ -1,0 +1,106 @@
+#include <fstream>
+#include <iterator>
+
+#include "FormFixture.h"
+
+namespace vt {
+namespace {
+
+class SettingsStore : public test::FormTest {
+protected:
+    std::string FileBytes() const {
+        std::ifstream in(SettingsPath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void WriteFile(const std::string& bytes) const {
+        std::ofstream(SettingsPath(), std::ios::binary) << bytes;
+    }
+    // Gives the clock a zone and an alias as the selection dialog would.
+    static void GiveZone(TClockForm& form, TMyQorClock* clock, int index, const QString& alias) {
+        clock->LocalTime = false;
+        clock->FTimeZone = form.TimeZones()[index]->TZI;
+        clock->Hint = alias;
+        clock->Tag = index;
+    }
+};
+
+TEST_F(SettingsStore, ClocksComeBackInTheSameRowAndTheFileStaysTheSame) {
+    auto form = Start();
+    for (int i = 0; i < 4; ++i) {
+        form->AddItemClick(form.get());
+    }
+    const TClockList& clocks = *form->Clocks();
+    GiveZone(*form, clocks[0], 2, QStringLiteral("Tokyo office"));
+    GiveZone(*form, clocks[1], 0, QString());
+    GiveZone(*form, clocks[2], 1, QStringLiteral("  New York  <b>"));
+    clocks[2]->AM_PM = true;
+    // clocks[3] never got a zone: it is not kept.
+    form->close();
+    const std::string saved = FileBytes();
+    EXPECT_EQ(saved, "2\r\nF\r\nTokyo office\r\n0\r\nF\r\n\r\n1\r\nT\r\n  New York  <b>\r\n");
+
+    form = Start();
+    ASSERT_EQ(form->Clocks()->size(), 3u);
+    const TClockList& restored = *form->Clocks();
+    EXPECT_EQ(Row(*form), (std::vector<TMyQorClock*>{restored[2], restored[1], restored[0],
+                                                     form->LocalClock()}));
+    EXPECT_EQ(form->width(), 250);
+    EXPECT_EQ(restored[0]->Hint, u"Tokyo office");
+    EXPECT_EQ(restored[0]->Tag, 2);
+    EXPECT_EQ(restored[0]->Caption(), u"21:05") << "shows its zone at once";
+    EXPECT_EQ(restored[2]->Caption(), u"7:05 AM");
+    EXPECT_EQ(restored[2]->Hint, u"  New York  <b>");
+    EXPECT_FALSE(restored[1]->LocalTime);
+    form->close();
+    EXPECT_EQ(FileBytes(), saved);
+}
+
+TEST_F(SettingsStore, ClosingWithoutZoneClocksLeavesAnEmptyFile) {
+    WriteFile("0\r\nF\r\nold\r\n");
+    auto form = Start();
+    RightClick(*form, form->Clocks()->front());
+    form->RemoveItem->trigger();
+    form->AddItemClick(form.get());
+    form->close();
+    EXPECT_EQ(FileBytes(), "");
+}
+
+TEST_F(SettingsStore, RecordsOutsideTheCatalogueAreSkippedWhole) {
+    WriteFile("7\r\nT\r\nnowhere\r\n1\r\nT\r\nNYC\r\n-1\r\nF\r\nneg\r\n");
+    auto form = Start();
+    ASSERT_EQ(form->Clocks()->size(), 1u);
+    EXPECT_EQ(form->Clocks()->front()->Hint, u"NYC");
+    EXPECT_EQ(form->width(), 130);
+}
+
+TEST_F(SettingsStore, FileEndingAfterAnIndexLineGivesA24HourClockWithoutAlias) {
+    WriteFile("2\r\n");
+    auto form = Start();
+    ASSERT_EQ(form->Clocks()->size(), 1u);
+    TMyQorClock* clock = form->Clocks()->front();
+    EXPECT_FALSE(clock->AM_PM);
+    EXPECT_TRUE(clock->Hint.isEmpty());
+    EXPECT_EQ(clock->Caption(), u"21:05");
+}
+
+TEST_F(SettingsStore, WindowsEraFileKeepsItsAliases) {
+    WriteFile("0\r\nF\r\nK\xf6ln\r\n");
+    auto form = Start();
+    ASSERT_EQ(form->Clocks()->size(), 1u);
+    EXPECT_EQ(form->Clocks()->front()->Hint, u"Köln");
+    form->close();
+    EXPECT_EQ(FileBytes(), "0\r\nF\r\nK\xc3\xb6ln\r\n");
+}
+
+TEST_F(SettingsStore, RestoredClockTicksWithTheMainTimer) {
+    WriteFile("1\r\nF\r\nNYC\r\n");
+    auto form = Start();
+    TMyQorClock* clock = form->Clocks()->front();
+    EXPECT_EQ(clock->Caption(), u"07:05");
+    this->clock.utc.wMinute = 30;
+    form->MainTimerTimer(form->MainTimer);
+    EXPECT_EQ(clock->Caption(), u"07:30");
+}
+
+}  // namespace
+}  // namespace vt
