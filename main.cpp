@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QtCore/QSocketNotifier>
-#include <QtGui/QScreen>
 #include <QtGui/QSessionManager>
 #include <QtWidgets/QApplication>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "Main.h"
+#include "Placement.h"
 
 namespace {
 
@@ -87,12 +87,6 @@ void CloseOnTerminationSignals(QWidget& window) {
     }
 }
 
-void CentreOnScreen(QWidget& window) {
-    const QRect screen = window.screen()->geometry();
-    window.move(screen.x() + std::max(0, (screen.width() - window.width()) / 2),
-                screen.y() + std::max(0, (screen.height() - window.height()) / 2));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +108,7 @@ int main(int argc, char** argv) {
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.close(); });
 
-    CentreOnScreen(form);
+    vt::CentreOnScreen(form);
     form.show();
     return QApplication::exec();
 }

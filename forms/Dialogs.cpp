@@ -1,10 +1,41 @@
-// Commands that open a dialog.
+// The commands that open a dialog.
+#include "About.h"
 #include "Main.h"
+#include "Placement.h"
+#include "frmTZSelect.h"
 
 namespace vt {
 
-void TClockForm::SelectTZItemClick(QObject*) {}
+void TClockForm::SelectTZItemClick(QObject*) {
+    if (FCurClock == nullptr) {
+        return;
+    }
+    TMyQorClock* const clock = FCurClock;
+    auto dialog = std::make_unique<TTZSelectDlg>(this);
+    for (const auto& zone : FTimeZones) {
+        dialog->TZListBox->addItem(QString::fromStdString(zone->DisplayName));
+    }
+    dialog->AliasEdit->setText(clock->Hint);
+    if (!FTimeZones.empty()) {
+        dialog->SetItemIndex(0);
+    }
+    CentreOnScreen(*dialog);
+    const int result = dialog->exec();
+    const int index = dialog->ItemIndex();
+    if (result == mrOk && index != -1) {
+        clock->LocalTime = false;
+        clock->FTimeZone = FTimeZones[index]->TZI;
+        clock->Hint = dialog->AliasEdit->text();
+        clock->Tag = index;
+    }
+    dialog.reset();
+    clock->repaint();
+}
 
-void TClockForm::AboutItemClick(QObject*) {}
+void TClockForm::AboutItemClick(QObject*) {
+    auto about = std::make_unique<TAboutBox>();
+    CentreOnScreen(*about);
+    about->exec();
+}
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include <QtGui/QCloseEvent>
+#include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 
@@ -52,6 +53,7 @@ bool PointInBounds(QPoint point, QRect bounds) {
 TClockForm::TClockForm(TClockFormSetup setup)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FSetup(std::move(setup)) {
     InitFormResources();
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/vtclock.png")));
     setFont(WindowFont());
     setProperty("ShowHint", true);
     resize(104, 40);

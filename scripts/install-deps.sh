@@ -7,7 +7,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev
     tzdata libc-bin python3
-    xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation
+    xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng desktop-file-utils fonts-dejavu-core fonts-liberation
 )
 
 missing=()

@@ -1,0 +1,30 @@
+// The about box: product and version, the maker, a link to the maker's home page and
+// how to see a clock's date.
+#pragma once
+
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include "QorURLLabel.h"
+
+namespace vt {
+
+class TAboutBox : public QDialog {
+public:
+    explicit TAboutBox(QWidget* owner = nullptr);
+
+    QFrame* Panel1;
+    QPushButton* OKButton;
+    QLabel* ProductName;
+    QLabel* Copyright;
+    TQorURLLabel* QorURLLabel1;
+    QLabel* Label1;
+
+protected:
+    // Esc does not close the box: it has no cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace vt

@@ -1,0 +1,114 @@
+#include "frmTZSelect.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+
+namespace vt {
+
+namespace {
+
+QFont ListFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+TTZSelectDlg::TTZSelectDlg(QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("TimeZone Selection"));
+    setFixedSize(265, 171);
+
+    Label1 = new QLabel(QStringLiteral("Alias:"), this);
+    Label1->setGeometry(0, 120, 33, 21);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setGeometry(72, 148, 56, 21);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
+
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn->setGeometry(136, 148, 56, 21);
+    CancelBtn->setAutoDefault(false);
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+
+    TZListBox = new QListWidget(this);
+    TZListBox->setGeometry(0, 0, 265, 113);
+    TZListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    TZListBox->setSortingEnabled(false);
+    TZListBox->setFrameStyle(QFrame::Box | QFrame::Plain);  // a flat border
+    TZListBox->setFont(ListFont());
+    TZListBox->setUniformItemSizes(true);
+    connect(TZListBox, &QListWidget::currentRowChanged, this,
+            [this] { TZListBoxClick(TZListBox); });
+    connect(TZListBox, &QListWidget::itemDoubleClicked, this,
+            [this] { TZListBoxDblClick(TZListBox); });
+    TZListBox->installEventFilter(this);
+    TZListBox->viewport()->installEventFilter(this);
+
+    AliasEdit = new QLineEdit(this);
+    AliasEdit->setGeometry(32, 120, 233, 21);
+
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, TZListBox);
+    setTabOrder(TZListBox, AliasEdit);
+    TZListBox->setFocus();
+}
+
+int TTZSelectDlg::ItemIndex() const {
+    const QList<QListWidgetItem*> selected = TZListBox->selectedItems();
+    return selected.isEmpty() ? -1 : TZListBox->row(selected.front());
+}
+
+void TTZSelectDlg::SetItemIndex(int index) {
+    const QSignalBlocker quiet(TZListBox);
+    TZListBox->setCurrentRow(index);
+}
+
+void TTZSelectDlg::SelectionToAlias() {
+    const int index = ItemIndex();
+    if (index == -1) {
+        return;
+    }
+    AliasEdit->setText(TZListBox->item(index)->text());
+}
+
+void TTZSelectDlg::TZListBoxClick(QObject*) {
+    SelectionToAlias();
+}
+void TTZSelectDlg::TZListBoxDblClick(QObject*) {
+    SelectionToAlias();
+}
+void TTZSelectDlg::TZListBoxKeyUp(QObject*, int, Qt::KeyboardModifiers) {
+    SelectionToAlias();
+}
+void TTZSelectDlg::TZListBoxMouseUp(QObject*, TMouseButton, Qt::KeyboardModifiers, int, int) {
+    SelectionToAlias();
+}
+
+void TTZSelectDlg::reject() {
+    done(mrCancel);
+}
+
+bool TTZSelectDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TZListBox && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        TZListBoxKeyUp(TZListBox, key->key(), key->modifiers());
+    } else if (watched == TZListBox->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const TMouseButton button = mouse->button() == Qt::RightButton    ? TMouseButton::mbRight
+                                    : mouse->button() == Qt::MiddleButton ? TMouseButton::mbMiddle
+                                                                          : TMouseButton::mbLeft;
+        TZListBoxMouseUp(TZListBox, button, mouse->modifiers(), at.x(), at.y());
+    }
+    return false;
+}
+
+}  // namespace vt

@@ -1,0 +1,222 @@
+#include <QtCore/QTimer>
+#include <QtGui/QDesktopServices>
+#include <functional>
+
+#include "About.h"
+#include "FormFixture.h"
+#include "HomePage.h"
+#include "UrlCatcher.h"
+#include "frmTZSelect.h"
+
+namespace vt {
+namespace {
+
+// Opens a modal dialog with `open` and lets `act` work on it while it runs; `act` must
+// end it. Fails the test when the dialog is still open after `act`.
+template <typename Dialog>
+void WithModal(const std::function<void()>& open, const std::function<void(Dialog&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        acted = true;
+        act(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog is still open";
+            dialog->done(0);
+        }
+    });
+    open();
+    EXPECT_TRUE(acted);
+}
+
+class SelectTimeZone : public test::FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form = Start();
+        form->AddItemClick(form.get());
+        added = form->Clocks()->front();
+        RightClick(*form, added);
+    }
+    void Select(const std::function<void(TTZSelectDlg&)>& act) {
+        WithModal<TTZSelectDlg>([this] { form->SelectTZItem->trigger(); }, act);
+    }
+
+    std::unique_ptr<TClockForm> form;
+    TMyQorClock* added = nullptr;
+};
+
+TEST_F(SelectTimeZone, OpensOnTheCatalogueWithTheClocksAlias) {
+    Select([](TTZSelectDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"TimeZone Selection");
+        EXPECT_EQ(dialog.size(), QSize(265, 171));
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        ASSERT_EQ(dialog.TZListBox->count(), 3);
+        EXPECT_EQ(dialog.TZListBox->item(0)->text(), u"(UTC+01:00) Zone/Plus1");
+        EXPECT_EQ(dialog.TZListBox->item(2)->text(), u"(UTC+09:00) Zone/Plus9");
+        EXPECT_EQ(dialog.ItemIndex(), 0);
+        EXPECT_EQ(dialog.AliasEdit->text(), u"Local time") << "row 0 raised no click";
+        EXPECT_EQ(dialog.focusWidget(), dialog.TZListBox);
+        EXPECT_EQ(dialog.OKBtn->nextInFocusChain(), dialog.CancelBtn);
+        EXPECT_EQ(dialog.CancelBtn->nextInFocusChain(), dialog.TZListBox);
+        EXPECT_TRUE(dialog.OKBtn->isDefault());
+        dialog.CancelBtn->click();
+    });
+}
+
+TEST_F(SelectTimeZone, OkAtOnceGivesTheFirstZoneAndKeepsTheAlias) {
+    Select([](TTZSelectDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    EXPECT_FALSE(added->LocalTime);
+    EXPECT_EQ(added->Tag, 0);
+    EXPECT_EQ(added->Hint, u"Local time");
+    EXPECT_EQ(added->FTimeZone, form->TimeZones()[0]->TZI);
+    EXPECT_EQ(added->Caption(), u"14:05") << "the text waits for the next tick";
+    form->MainTimerTimer(form->MainTimer);
+    EXPECT_EQ(added->Caption(), u"13:05");
+}
+
+TEST_F(SelectTimeZone, ArrowKeysThenTypedAliasThenEnter) {
+    Select([](TTZSelectDlg& dialog) {
+        QTest::keyClick(dialog.TZListBox, Qt::Key_Down);
+        EXPECT_EQ(dialog.AliasEdit->text(), u"(UTC-05:00) Zone/Minus5");
+        QTest::keyClick(dialog.TZListBox, Qt::Key_Down);
+        EXPECT_EQ(dialog.AliasEdit->text(), u"(UTC+09:00) Zone/Plus9");
+        QTest::keyClick(dialog.TZListBox, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.AliasEdit);
+        dialog.AliasEdit->selectAll();
+        QTest::keyClicks(dialog.AliasEdit, QStringLiteral(" Tokyo <i>office</i> "));
+        QTest::keyClick(dialog.AliasEdit, Qt::Key_Return);
+    });
+    EXPECT_EQ(added->Tag, 2);
+    EXPECT_EQ(added->Hint, u" Tokyo <i>office</i> ") << "taken as typed, not trimmed";
+}
+
+TEST_F(SelectTimeZone, ClickingARowReplacesTheTypedAlias) {
+    Select([](TTZSelectDlg& dialog) {
+        dialog.AliasEdit->setText(QStringLiteral("typed first"));
+        const QRect row = dialog.TZListBox->visualItemRect(dialog.TZListBox->item(1));
+        QTest::mouseClick(dialog.TZListBox->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(dialog.AliasEdit->text(), u"(UTC-05:00) Zone/Minus5");
+        dialog.AliasEdit->setText(QStringLiteral("typed again"));
+        QTest::mouseDClick(dialog.TZListBox->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(dialog.AliasEdit->text(), u"(UTC-05:00) Zone/Minus5");
+        EXPECT_TRUE(dialog.isVisible()) << "a double click does not close the dialog";
+        dialog.AliasEdit->clear();
+        dialog.OKBtn->click();
+    });
+    EXPECT_EQ(added->Tag, 1);
+    EXPECT_TRUE(added->Hint.isEmpty());
+}
+
+TEST_F(SelectTimeZone, CancelOrEscChangesNothing) {
+    for (auto key : {Qt::Key_Escape, Qt::Key_unknown}) {
+        Select([key](TTZSelectDlg& dialog) {
+            QTest::keyClick(dialog.TZListBox, Qt::Key_Down);
+            if (key == Qt::Key_Escape) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            } else {
+                dialog.CancelBtn->click();
+            }
+        });
+        EXPECT_TRUE(added->LocalTime);
+        EXPECT_EQ(added->Tag, 0);
+        EXPECT_EQ(added->Hint, u"Local time");
+    }
+}
+
+TEST_F(SelectTimeZone, ClockWithAZoneStillOpensOnRowZero) {
+    Select([](TTZSelectDlg& dialog) {
+        dialog.SetItemIndex(2);
+        dialog.OKBtn->click();
+    });
+    ASSERT_EQ(added->Tag, 2);
+    Select([](TTZSelectDlg& dialog) {
+        EXPECT_EQ(dialog.ItemIndex(), 0);
+        dialog.CancelBtn->click();
+    });
+}
+
+TEST_F(SelectTimeZone, ClocksKeepTickingBehindTheDialog) {
+    Select([this](TTZSelectDlg& dialog) {
+        clock.local.wMinute = 42;
+        QTest::qWait(1200);
+        EXPECT_EQ(added->Caption(), u"14:42");
+        dialog.CancelBtn->click();
+    });
+}
+
+using SelectTimeZoneEmpty = test::FormTest;
+
+TEST_F(SelectTimeZoneEmpty, EmptyCatalogueGivesAnEmptyListAndOkChangesNothing) {
+    auto form = Start(test::FakeRegistry{});
+    form->AddItemClick(form.get());
+    TMyQorClock* added = form->Clocks()->front();
+    RightClick(*form, added);
+    WithModal<TTZSelectDlg>([&] { form->SelectTZItem->trigger(); },
+                            [](TTZSelectDlg& dialog) {
+                                EXPECT_EQ(dialog.TZListBox->count(), 0);
+                                EXPECT_EQ(dialog.ItemIndex(), -1);
+                                dialog.OKBtn->click();
+                            });
+    EXPECT_TRUE(added->LocalTime);
+    EXPECT_EQ(added->Hint, u"Local time");
+}
+
+class AboutBox : public test::FormTest {};
+
+TEST_F(AboutBox, ShowsProductMakerLinkAndHint) {
+    auto form = Start();
+    WithModal<TAboutBox>(
+        [&] { form->AboutItem->trigger(); },
+        [](TAboutBox& about) {
+            EXPECT_EQ(about.windowTitle(), u"About");
+            EXPECT_EQ(about.size(), QSize(297, 182));
+            EXPECT_TRUE(about.windowFlags() & Qt::WindowCloseButtonHint);
+            EXPECT_EQ(about.ProductName->text(), u"Vantri.Clock 1.0");
+            EXPECT_EQ(about.QorURLLabel1->URL, QString::fromUtf8(kHomePage));
+            EXPECT_EQ(about.QorURLLabel1->Cursor(), crURLCursor);
+            EXPECT_EQ(about.QorURLLabel1->cursor().shape(), Qt::BitmapCursor);
+            EXPECT_EQ(about.Label1->text(),
+                      u"HINT: to see the date, \r\npress left mouse button on the clock");
+            EXPECT_EQ(about.Copyright->text().count(u'\n'), 1);
+            EXPECT_EQ(about.focusWidget(), about.OKButton);
+            about.OKButton->click();
+        });
+}
+
+TEST_F(AboutBox, EnterAndTheCloseBoxCloseItEscDoesNot) {
+    auto form = Start();
+    WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
+                         [&](TAboutBox& about) {
+                             QTest::keyClick(&about, Qt::Key_Escape);
+                             EXPECT_TRUE(about.isVisible());
+                             QTest::keyClick(&about, Qt::Key_Return);
+                         });
+    WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
+                         [&](TAboutBox& about) {
+                             EXPECT_EQ(about.ProductName->text(), u"Vantri.Clock 1.0")
+                                 << "built anew, same content";
+                             about.close();  // the close box
+                         });
+}
+
+TEST_F(AboutBox, LinkOpensTheHomePageAndTheBoxStaysOpen) {
+    std::vector<std::string> opened;
+    test::UrlCatcher catcher;
+    catcher.log = &opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Catch");
+    auto form = Start();
+    WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
+                         [&](TAboutBox& about) {
+                             QTest::mouseClick(about.QorURLLabel1, Qt::LeftButton, {},
+                                               QPoint(3, 3));
+                             EXPECT_TRUE(about.isVisible());
+                             about.OKButton->click();
+                         });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(opened, std::vector<std::string>{std::string("open ") + kHomePage});
+}
+
+}  // namespace
+}  // namespace vt
