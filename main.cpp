@@ -98,11 +98,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
 
+    // The program's name in file paths and to the window manager; its title is what
+    // the desktop's task list shows for the main window. (A display name would be
+    // appended to every dialog's caption.)
     QApplication::setApplicationName(QStringLiteral("vtclock"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantri.Clock"));
     QApplication::setApplicationVersion(QStringLiteral(VTCLOCK_VERSION));
 
     vt::TClockForm form;
+    form.setWindowTitle(QStringLiteral("Vantri.Clock"));
     CloseOnTerminationSignals(form);
     // The end of the desktop session closes the window too.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,

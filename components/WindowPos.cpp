@@ -3,6 +3,8 @@
 #include <QtGui/QExposeEvent>
 #include <QtWidgets/QWidget>
 
+#include "X11Window.h"
+
 namespace vt {
 
 namespace {
@@ -12,20 +14,22 @@ TSetWindowPosHook hook;
 void ApplyStaysOnTop(QWindow* window, bool onTop) {
     const Qt::WindowFlags flags = onTop ? window->flags() | Qt::WindowStaysOnTopHint
                                         : window->flags() & ~Qt::WindowStaysOnTopHint;
-    // QWindow::setFlags hands the change to the existing native window (on X11 a
-    // _NET_WM_STATE request to the window manager); QWidget::setWindowFlags would
-    // destroy and re-create it.
-    window->setFlags(flags);
+    // On X11 only the window manager's state changes. Qt's own way, QWindow::setFlags,
+    // also rewrites the window's type and decoration hints, after which some window
+    // managers report the window at 0,0 and the next resize puts it there.
+    // QWidget::setWindowFlags would even destroy and re-create the window.
+    if (!RequestNetWmAbove(window, onTop)) {
+        window->setFlags(flags);
+    }
     // Keep the widget's own record of its flags in step, without re-creating it.
     if (QWidget* widget = QWidget::find(window->winId())) {
         widget->overrideWindowFlags(flags);
     }
 }
 
-// Qt's X11 backend re-creates a window whose stay-on-top flag changed before it was
-// first mapped, leaving the widget with a stale window id. So a window that is not on
-// screen yet gets the request once it is, which the window manager takes as a change
-// of state of the same window.
+// A window that is not on screen yet gets the request once it is: on X11 Qt writes the
+// window's state afresh when it maps it, and its own way of changing the flag before
+// that re-creates the native window, leaving the widget with a stale window id.
 class PendingStacking : public QObject {
 public:
     PendingStacking(QWindow* window, bool onTop) : QObject(window), window_(window), onTop_(onTop) {

@@ -3,6 +3,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 
+#include "Fonts.h"
 #include "HomePage.h"
 
 namespace vt {
@@ -11,6 +12,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("About"));
+    setFont(WindowFont());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vtclock.png")));
     setFixedSize(297, 182);
 

@@ -33,7 +33,8 @@ void TClockForm::SelectTZItemClick(QObject*) {
 }
 
 void TClockForm::AboutItemClick(QObject*) {
-    auto about = std::make_unique<TAboutBox>();
+    // Owned by the window only so that it stands above it: the window stays on top.
+    auto about = std::make_unique<TAboutBox>(this);
     CentreOnScreen(*about);
     about->exec();
 }

@@ -6,9 +6,11 @@
 #include <QtGui/QWindow>
 
 #include "Application.h"
+#include "Fonts.h"
 #include "HomePage.h"
 #include "SettingsLocation.h"
 #include "Shell.h"
+#include "X11Window.h"
 #include "ZoneInfoRegistry.h"
 
 // The pictures live in this static library's resources, which need registering once.
@@ -21,26 +23,6 @@ namespace vt {
 namespace {
 
 constexpr int kTitleHeight = 22;
-
-QFont TitleFont() {
-    // The nearest a Linux desktop has to a bold 9-point Times New Roman.
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif")});
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(12);
-    font.setBold(true);
-    return font;
-}
-
-QFont WindowFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
 
 }  // namespace
 
@@ -68,7 +50,7 @@ TClockForm::TClockForm(TClockFormSetup setup)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(0, 0, 104, kTitleHeight);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(TitleFont());
+    Label1->setFont(SerifFont(12, true));  // 9 points, bold
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     CreatePopup();
@@ -148,6 +130,16 @@ void TClockForm::SetClientWidth(int width) {
     resize(width, height());
 }
 
+void TClockForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // On X11, Qt's record of where the window is can go stale while the window manager
+    // takes the window in; a resize would then move the window to the stale place.
+    // Once the window manager is done, put the record right.
+    for (const int ms : {300, 1500}) {
+        QTimer::singleShot(ms, this, [this] { SyncX11Position(windowHandle()); });
+    }
+}
+
 void TClockForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     AlignControls(nullptr);
@@ -161,9 +153,9 @@ void TClockForm::SizeMessage() {
     Label1->resize(ClientWidth(), Label1->height());
 }
 
-int TClockForm::HitTest(QPoint screenPoint) const {
-    if (PointInBounds(Image1->mapFromGlobal(screenPoint), Image1->geometry()) ||
-        PointInBounds(Label1->mapFromGlobal(screenPoint), Label1->geometry())) {
+int TClockForm::HitTest(QPoint clientPoint) const {
+    if (PointInBounds(Image1->mapFrom(this, clientPoint), Image1->geometry()) ||
+        PointInBounds(Label1->mapFrom(this, clientPoint), Label1->geometry())) {
         return HTCAPTION;
     }
     return HTCLIENT;
@@ -172,8 +164,8 @@ int TClockForm::HitTest(QPoint screenPoint) const {
 void TClockForm::mousePressEvent(QMouseEvent* event) {
     // The title strip is the window's caption: a left press there moves the window,
     // and the window manager does the moving.
-    if (event->button() == Qt::LeftButton &&
-        HitTest(event->globalPosition().toPoint()) == HTCAPTION && windowHandle() != nullptr) {
+    if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint()) == HTCAPTION &&
+        windowHandle() != nullptr) {
         windowHandle()->startSystemMove();
         return;
     }

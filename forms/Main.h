@@ -70,8 +70,10 @@ public:
 
     int ClientWidth() const { return width(); }
     void SetClientWidth(int width);
-    // HTCAPTION where a left press drags the window, else HTCLIENT.
-    int HitTest(QPoint screenPoint) const;
+    // HTCAPTION where a left press drags the window, else HTCLIENT. The point is in the
+    // window's client coordinates, as the press event gives it: converting from the
+    // screen would go through Qt's record of the window's position.
+    int HitTest(QPoint clientPoint) const;
     const QString& SettingsPath() const { return FSettingsPath; }
 
     // What tests look at.
@@ -85,6 +87,7 @@ public:
 protected:
     virtual void Loaded();
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -4,24 +4,14 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 
+#include "Fonts.h"
+
 namespace vt {
-
-namespace {
-
-QFont ListFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif")});
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(11);
-    return font;
-}
-
-}  // namespace
 
 TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("TimeZone Selection"));
+    setFont(WindowFont());
     setFixedSize(265, 171);
 
     Label1 = new QLabel(QStringLiteral("Alias:"), this);
@@ -43,7 +33,7 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     TZListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     TZListBox->setSortingEnabled(false);
     TZListBox->setFrameStyle(QFrame::Box | QFrame::Plain);  // a flat border
-    TZListBox->setFont(ListFont());
+    TZListBox->setFont(SerifFont(11, false));               // 8 points
     TZListBox->setUniformItemSizes(true);
     connect(TZListBox, &QListWidget::currentRowChanged, this,
             [this] { TZListBoxClick(TZListBox); });

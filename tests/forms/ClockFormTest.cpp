@@ -139,10 +139,9 @@ TEST_F(ClockForm, TitleStripIsTheDragAreaWithAllItsEdges) {
     EXPECT_FALSE(PointInBounds({0, 23}, {0, 0, 70, 22}));
 
     auto form = Start();
-    const QPoint origin = form->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(form->HitTest(origin + QPoint(35, 10)), HTCAPTION);
-    EXPECT_EQ(form->HitTest(origin + QPoint(70, 22)), HTCAPTION);
-    EXPECT_EQ(form->HitTest(origin + QPoint(35, 30)), HTCLIENT);
+    EXPECT_EQ(form->HitTest(QPoint(35, 10)), HTCAPTION);
+    EXPECT_EQ(form->HitTest(QPoint(70, 22)), HTCAPTION);
+    EXPECT_EQ(form->HitTest(QPoint(35, 30)), HTCLIENT);
 }
 
 TEST_F(ClockForm, RightClickOnTheTitleStripOpensNoMenu) {

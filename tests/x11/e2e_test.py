@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""The whole program as a person uses it, in a real X server with a window manager,
+driven only by real input (xdotool) and read only from the screen (screenshots, OCR).
+
+Run inside with-x-server.sh:  e2e_test.py VTCLOCK ZONEINFO ARTIFACTS
+The zone catalogue is the test's own (ZONEINFO, built with zic), the local zone UTC,
+the locale C. Screenshots of the main steps are kept in ARTIFACTS.
+"""
+import collections
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+VTCLOCK, ZONEINFO, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:4])
+KOLKATA = 5  # Test/Kolkata's position in the fixture catalogue, UTC+05:30 all year
+ENV = dict(os.environ, TZ="UTC", LC_ALL="C", TZDIR=ZONEINFO)
+SCREEN_W, SCREEN_H = 1024, 768
+
+passed = 0
+failed = 0
+
+
+def check(ok, what, detail=""):
+    global passed, failed
+    if ok:
+        passed += 1
+        print(f"ok: {what}")
+    else:
+        failed += 1
+        print(f"FAIL: {what} {detail}")
+    return ok
+
+
+def run(*args, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, **kwargs).stdout.strip()
+
+
+def xdotool(*args):
+    return run("xdotool", *args)
+
+
+def wait_for(predicate, timeout=5.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    return predicate()
+
+
+def windows():
+    """The program's visible windows: id -> (x, y, width, height)."""
+    found = {}
+    for wid in run("xdotool", "search", "--onlyvisible", "--class", "vtclock").split():
+        geometry = dict(line.split("=") for line in
+                        run("xdotool", "getwindowgeometry", "--shell", wid).splitlines())
+        found[wid] = tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    return found
+
+
+def main_window():
+    for wid, geometry in windows().items():
+        if geometry[3] == 40:
+            return wid, geometry
+    return None
+
+
+def other_window(exclude):
+    return next((g for w, g in windows().items() if w != exclude), None)
+
+
+def screenshot(name):
+    path = os.path.join(ARTIFACTS, name + ".png")
+    run("import", "-window", "root", path)
+    return path
+
+
+def pixel(shot, x, y):
+    text = run("convert", shot, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-")
+    return tuple(int(v) for v in re.search(r"\((\d+),(\d+),(\d+)", text).groups())
+
+
+def read_text(shot, x, y, width, height, charset, on_clock=True):
+    """OCR of a screen area, black on white, blown up with a margin as tesseract likes it.
+    On a clock the blue channel alone separates the yellow text from the blue panel.
+    Small bitmap text reads differently at different blow-ups: the most common of a
+    few readings counts."""
+    area = os.path.join(ARTIFACTS, "ocr.png")
+    tone = ["-channel", "B", "-separate"] if on_clock else ["-colorspace", "gray"]
+    readings = []
+    for scale, blur in ((400, 2), (600, 2), (800, 2), (800, 5), (1000, 3)):
+        subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", *tone,
+                        "-threshold", "50%", "-scale", f"{scale}%", "-blur", f"0x{blur}",
+                        "-bordercolor", "white", "-border", "30", area], check=True)
+        readings.append(run("tesseract", area, "stdout", "--psm", "7", "-c",
+                            f"tessedit_char_whitelist={charset}"))
+    return collections.Counter(readings).most_common(1)[0][0]
+
+
+def near_times(zone, fmt):
+    """The zone's text now and a minute either side: the screen may lag a tick."""
+    stamps = [time.time() + d for d in (-60, 0, 60)]
+    return {run("date", "-d", f"@{int(s)}", "+" + fmt,
+                env=dict(os.environ, TZ=":" + os.path.join(ZONEINFO, zone))) for s in stamps}
+
+
+def right_click(x, y):
+    xdotool("mousemove", str(x), str(y))
+    time.sleep(0.2)
+    xdotool("mousedown", "3")
+    time.sleep(0.1)
+    xdotool("mouseup", "3")
+
+
+def start(work):
+    process = subprocess.Popen([os.path.join(work, "vtclock")], env=ENV,
+                               stderr=subprocess.DEVNULL)
+    found = wait_for(main_window, 10)
+    time.sleep(0.5)  # the first tick
+    return process, found
+
+
+def main():
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    work = tempfile.mkdtemp()
+    shutil.copy(VTCLOCK, os.path.join(work, "vtclock"))
+    settings = os.path.join(work, "VtClock.cfg")
+    try:
+        process, found = start(work)
+        if not check(found is not None, "the window appears"):
+            return
+        wid, (x, y, w, h) = found
+        check((w, h) == (70, 40), "70 x 40", f"{w}x{h}")
+        check((x, y) == ((SCREEN_W - 70) // 2, (SCREEN_H - 40) // 2), "centred", f"{x},{y}")
+        check("_NET_WM_STATE_ABOVE" in run("xprop", "-id", wid, "_NET_WM_STATE"),
+              "above other windows")
+
+        shot = screenshot("01-start")
+        left_top, right_bottom = pixel(shot, x + 1, y + 1), pixel(shot, x + 68, y + 20)
+        check(left_top != right_bottom and all(0 < c < 255 for c in left_top[:2]),
+              "the title strip is a gradient", f"{left_top} {right_bottom}")
+        check(any(max(pixel(shot, x + i, y + 11)) < 90 for i in range(15, 55)),
+              "the caption is written over the title strip")
+        check(pixel(shot, x + 3, y + 25) == (0, 0, 255), "blue panel",
+              str(pixel(shot, x + 3, y + 25)))
+        outer_top, inner_top = pixel(shot, x + 35, y + 22), pixel(shot, x + 35, y + 23)
+        outer_bottom, inner_bottom = pixel(shot, x + 35, y + 39), pixel(shot, x + 35, y + 38)
+        check(outer_top == inner_bottom and inner_top == outer_bottom and
+              sum(outer_top) > sum(inner_top), "raised outer and lowered inner bevel",
+              f"{outer_top} {inner_top} {inner_bottom} {outer_bottom}")
+        check(any(pixel(shot, x + i, y + 31) == (255, 255, 0) for i in range(5, 65)),
+              "yellow text")
+        text = read_text(shot, x + 2, y + 24, 66, 14, "0123456789:")
+        check(text[:5] in near_times("UTC", "%H:%M") and len(text) == 8,
+              "the local clock shows the local time with seconds", text)
+
+        # Right-click the local clock: the menu; "&Add clock".
+        right_click(x + 35, y + 31)
+        menu = wait_for(lambda: other_window(wid))
+        screenshot("02-menu")
+        check(menu is not None, "right click opens the menu")
+        xdotool("key", "a")
+        grown = wait_for(lambda: (main_window() or (0, (0, 0, 0, 0)))[1][2] == 130 and main_window())
+        check(bool(grown), "Add clock: 130 wide")
+        if grown:
+            check(grown[1][0] == x, "the window grows on its right side", str(grown[1]))
+
+        # Right-click the new clock (left end): "&Select TimeZone".
+        right_click(x + 30, y + 31)
+        wait_for(lambda: other_window(wid))
+        xdotool("key", "s")
+        dialog = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name",
+                                      "^TimeZone Selection$"))
+        if check(bool(dialog), "Select TimeZone opens the dialog"):
+            time.sleep(0.3)
+            screenshot("03-select")
+            for _ in range(KOLKATA):
+                xdotool("key", "Down")
+            xdotool("key", "Tab", "ctrl+a")
+            xdotool("type", "Mumbai desk")
+            screenshot("04-alias")
+            xdotool("key", "Return")
+        time.sleep(1.3)  # the main timer's next tick
+        shot = screenshot("05-zone")
+        text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:")
+        check(text in near_times("Test/Kolkata", "%H:%M"), "the clock shows Kolkata time", text)
+
+        # Its tooltip is the alias.
+        xdotool("mousemove", str(x + 25), str(y + 30))
+        time.sleep(0.2)
+        xdotool("mousemove", str(x + 30), str(y + 31))
+        tip = wait_for(lambda: other_window(wid), 4)
+        shot = screenshot("06-tooltip")
+        if check(tip is not None, "hovering shows a tooltip"):
+            text = read_text(shot, tip[0] + 1, tip[1] + 1, tip[2] - 2, tip[3] - 2,
+                             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ",
+                             on_clock=False)
+            check("Mumbai desk" in text, "the tooltip is the alias", text)
+
+        # Holding the left button shows the date.
+        xdotool("mousedown", "1")
+        time.sleep(0.3)
+        shot = screenshot("07-date")
+        xdotool("mouseup", "1")
+        text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789/")
+        check(text in near_times("Test/Kolkata", "%m/%d/%y"), "holding the button shows the date",
+              text)
+        time.sleep(0.3)
+        text = read_text(screenshot("08-released"), x + 2, y + 24, 56, 14, "0123456789:")
+        check(text in near_times("Test/Kolkata", "%H:%M"), "releasing shows the time again",
+              text)
+
+        # "Switch 12/24 hours format", the third item, by the keyboard.
+        right_click(x + 30, y + 31)
+        wait_for(lambda: other_window(wid))
+        xdotool("key", "Down", "Down", "Down", "Return")
+        time.sleep(0.3)
+        shot = screenshot("09-twelve-hour")
+        text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ")
+        twelve = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p")}
+        check(text in twelve, "12-hour display", text)
+
+        # "About ...", the next to last item: the box, closed by Enter.
+        right_click(x + 30, y + 31)
+        wait_for(lambda: other_window(wid))
+        xdotool("key", "Up", "Up", "Return")
+        about = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^About$"))
+        time.sleep(0.3)
+        screenshot("10-about")
+        if check(bool(about), "About opens the about box"):
+            xdotool("key", "Escape")
+            time.sleep(0.3)
+            check(bool(run("xdotool", "search", "--onlyvisible", "--name", "^About$")),
+                  "Esc leaves it open")
+            xdotool("key", "Return")
+            check(not wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
+                                               "^About$")) is False, "Enter closes it")
+
+        # Dragging by the title strip moves the window; a press on a clock does not.
+        xdotool("mousemove", str(x + 10), str(y + 8))
+        xdotool("mousedown", "1")
+        for step in range(1, 11):
+            xdotool("mousemove", str(x + 10 + 5 * step), str(y + 8 + 3 * step))
+            time.sleep(0.03)
+        xdotool("mouseup", "1")
+        moved = wait_for(lambda: (main_window() or (0, (x, y)))[1][:2] != (x, y) and main_window())
+        check(bool(moved) and moved[1][:2] == (x + 50, y + 30), "the title strip drags the window",
+              str(moved and moved[1]))
+        if moved:
+            x, y = moved[1][:2]
+        xdotool("mousemove", str(x + 30), str(y + 31))
+        xdotool("mousedown", "1")
+        xdotool("mousemove", str(x + 60), str(y + 60))
+        xdotool("mouseup", "1")
+        time.sleep(0.3)
+        check(main_window()[1][:2] == (x, y), "a press on a clock does not drag")
+
+        # "&Close": the settings file holds the clock.
+        right_click(x + 30, y + 31)
+        wait_for(lambda: other_window(wid))
+        xdotool("key", "c")
+        try:
+            status = process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            status = None
+        check(status == 0, "Close ends the program", str(status))
+        with open(settings, "rb") as f:
+            saved = f.read()
+        check(saved == f"{KOLKATA}\r\nT\r\nMumbai desk\r\n".encode(), "the clock is saved",
+              repr(saved))
+
+        # Start again: the clock is back.
+        process, found = start(work)
+        time.sleep(1.2)
+        shot = screenshot("11-restarted")
+        if check(found is not None and found[1][2] == 130, "restarted with the added clock"):
+            x, y = found[1][:2]
+            text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ")
+            check(text in twelve | {re.sub(r"^0", "", t)
+                                    for t in near_times("Test/Kolkata", "%I:%M %p")},
+                  "it shows its zone in 12-hour form again", text)
+        process.terminate()
+        check(process.wait(5) == 0, "SIGTERM ends it cleanly")
+    finally:
+        shutil.rmtree(work)
+        print(f"{passed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
