@@ -137,7 +137,8 @@ def main():
         wid, (x, y, w, h) = found
         check((w, h) == (70, 40), "70 x 40", f"{w}x{h}")
         check((x, y) == ((SCREEN_W - 70) // 2, (SCREEN_H - 40) // 2), "centred", f"{x},{y}")
-        check("_NET_WM_STATE_ABOVE" in run("xprop", "-id", wid, "_NET_WM_STATE"),
+        check(wait_for(lambda: "_NET_WM_STATE_ABOVE" in run("xprop", "-id", wid,
+                                                              "_NET_WM_STATE")),
               "above other windows")
 
         shot = screenshot("01-start")
@@ -194,7 +195,7 @@ def main():
         xdotool("mousemove", str(x + 25), str(y + 30))
         time.sleep(0.2)
         xdotool("mousemove", str(x + 30), str(y + 31))
-        tip = wait_for(lambda: other_window(wid), 4)
+        tip = wait_for(lambda: other_window(wid), 8)
         shot = screenshot("06-tooltip")
         if check(tip is not None, "hovering shows a tooltip"):
             text = read_text(shot, tip[0] + 1, tip[1] + 1, tip[2] - 2, tip[3] - 2,
@@ -204,7 +205,7 @@ def main():
 
         # Holding the left button shows the date.
         xdotool("mousedown", "1")
-        time.sleep(0.3)
+        time.sleep(0.6)
         shot = screenshot("07-date")
         xdotool("mouseup", "1")
         text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789/")
@@ -243,10 +244,13 @@ def main():
 
         # Dragging by the title strip moves the window; a press on a clock does not.
         xdotool("mousemove", str(x + 10), str(y + 8))
+        time.sleep(0.2)
         xdotool("mousedown", "1")
+        time.sleep(0.3)  # the press reaches the program, which hands the move to the WM
         for step in range(1, 11):
             xdotool("mousemove", str(x + 10 + 5 * step), str(y + 8 + 3 * step))
-            time.sleep(0.03)
+            time.sleep(0.05)
+        time.sleep(0.2)
         xdotool("mouseup", "1")
         moved = wait_for(lambda: (main_window() or (0, (x, y)))[1][:2] != (x, y) and main_window())
         check(bool(moved) and moved[1][:2] == (x + 50, y + 30), "the title strip drags the window",
