@@ -9,7 +9,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
-#include "VclTypes.h"
+#include "ControlTypes.h"
 #include "WinTypes.h"
 
 namespace vt {

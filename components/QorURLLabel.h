@@ -4,7 +4,7 @@
 
 #include <QtWidgets/QLabel>
 
-#include "VclTypes.h"
+#include "ControlTypes.h"
 
 namespace vt {
 

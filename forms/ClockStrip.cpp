@@ -8,13 +8,15 @@ namespace vt {
 
 namespace {
 
-constexpr int kTitleHeight = 22;
 constexpr int kLocalClockWidth = 70;
 constexpr int kAddedClockWidth = 60;
 const QColor clBlue(0, 0, 255);
 const QColor clYellow(255, 255, 0);
 
-void MakeBold(TMyQorClock* clock) {
+// Yellow bold text on blue.
+void SetLook(TMyQorClock* clock) {
+    clock->SetColor(clBlue);
+    clock->SetFontColor(clYellow);
     QFont font = clock->font();
     font.setBold(true);
     clock->setFont(font);
@@ -29,22 +31,14 @@ void SetParent(TMyQorClock* clock, QWidget* parent) {
 
 void TClockForm::CreateLocalClock() {
     FLocalClock = new TMyQorClock(this);
-    FLocalClock->SetColor(clBlue);
-    FLocalClock->SetFontColor(clYellow);
-    MakeBold(FLocalClock);
+    SetLook(FLocalClock);
     SetParent(FLocalClock, this);
     FLocalClock->resize(kLocalClockWidth, FLocalClock->height());
     FLocalClock->SetAlign(TAlign::alLeft);
     FLocalClock->SetUseTimer(true);
     FLocalClock->ShowSeconds = true;
     FLocalClock->LocalTime = true;
-    FLocalClock->Hint = QStringLiteral("Local time");
-    FLocalClock->PopupMenu = Popup;
-    FLocalClock->ShowHint = true;
-    FLocalClock->ParentShowHint = false;
-    FLocalClock->OnRightClick = [this](QObject* sender) { ClockRightClick(sender); };
-    FLocalClock->UpdateTime();
-    FLocalClock->repaint();
+    FinishSetUp(FLocalClock);
 }
 
 void TClockForm::AddItemClick(QObject*) {
@@ -53,15 +47,20 @@ void TClockForm::AddItemClick(QObject*) {
     }
     auto* clock = new TMyQorClock(this);
     SetParent(clock, this);
-    clock->SetColor(clBlue);
-    clock->SetFontColor(clYellow);
-    MakeBold(clock);
+    SetLook(clock);
     clock->resize(kAddedClockWidth, clock->height());
     SetClientWidth(ClientWidth() + kAddedClockWidth);
     clock->SetAlign(TAlign::alLeft);
     clock->SetUseTimer(false);
     clock->ShowSeconds = false;
     clock->LocalTime = true;
+    FinishSetUp(clock);
+    FClocks->push_back(clock);
+}
+
+// Both kinds of clock end their set-up alike: alias, menu, tooltip, the right-click
+// handler, and the first text.
+void TClockForm::FinishSetUp(TMyQorClock* clock) {
     clock->Hint = QStringLiteral("Local time");
     clock->PopupMenu = Popup;
     clock->ShowHint = true;
@@ -69,7 +68,6 @@ void TClockForm::AddItemClick(QObject*) {
     clock->OnRightClick = [this](QObject* sender) { ClockRightClick(sender); };
     clock->UpdateTime();
     clock->repaint();
-    FClocks->push_back(clock);
 }
 
 void TClockForm::RemoveItemClick(QObject*) {

@@ -20,11 +20,7 @@ static void InitFormResources() {
 
 namespace vt {
 
-namespace {
-
-constexpr int kTitleHeight = 22;
-
-}  // namespace
+namespace {}  // namespace
 
 bool PointInBounds(QPoint point, QRect bounds) {
     // QRect's right() and bottom() are one less than Left + Width and Top + Height.

@@ -10,16 +10,19 @@
 #include <memory>
 #include <vector>
 
+#include "ControlTypes.h"
 #include "MyClock.h"
 #include "Registry.h"
 #include "TimeZones.h"
 #include "TopMost.h"
-#include "VclTypes.h"
 
 namespace vt {
 
 // Inclusive of all four edges, the right column and bottom row included.
 bool PointInBounds(QPoint point, QRect bounds);
+
+// The title strip's height; the clocks fill the rows below it.
+inline constexpr int kTitleHeight = 22;
 
 inline constexpr int HTCLIENT = 1;
 inline constexpr int HTCAPTION = 2;
@@ -94,6 +97,7 @@ protected:
 private:
     void CreatePopup();
     void CreateLocalClock();
+    void FinishSetUp(TMyQorClock* clock);
     void ClockRightClick(QObject* Sender);
     void SizeMessage();
     void SaveClocks();

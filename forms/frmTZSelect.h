@@ -7,7 +7,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
-#include "VclTypes.h"
+#include "ControlTypes.h"
 
 namespace vt {
 

@@ -2,7 +2,6 @@
 
 #include <QtCore/QUrl>
 #include <QtGui/QBitmap>
-#include <QtGui/QDesktopServices>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 #include <string>
@@ -18,8 +17,6 @@ namespace {
 class QorURLLabel : public testing::Test {
 protected:
     void SetUp() override {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Catch");
-        catcher.log = &steps;
         label = new TQorURLLabel(&window);
         label->SetCaption(QStringLiteral("Visit vantri.example"));
         label->URL = QStringLiteral("https://vantri.example/clock");
@@ -31,10 +28,8 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-
     std::vector<std::string> steps;
-    test::UrlCatcher catcher;
+    test::OpenedUrls catcher{&steps};
     QWidget window;
     TQorURLLabel* label = nullptr;
 };

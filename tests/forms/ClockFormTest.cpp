@@ -1,5 +1,4 @@
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <fstream>
 
 #include "FormFixture.h"
@@ -167,12 +166,9 @@ TEST_F(ClockForm, CloseSavesThenReleasesTheClockList) {
 
 TEST_F(ClockForm, HomePageCommandOpensTheMakersPage) {
     std::vector<std::string> opened;
-    test::UrlCatcher catcher;
-    catcher.log = &opened;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Catch");
+    test::OpenedUrls catcher(&opened);
     auto form = Start();
     form->HalcItem->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(opened, std::vector<std::string>{std::string("open ") + kHomePage});
 }
 

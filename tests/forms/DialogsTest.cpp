@@ -1,5 +1,4 @@
 #include <QtCore/QTimer>
-#include <QtGui/QDesktopServices>
 #include <functional>
 
 #include "About.h"
@@ -203,9 +202,7 @@ TEST_F(AboutBox, EnterAndTheCloseBoxCloseItEscDoesNot) {
 
 TEST_F(AboutBox, LinkOpensTheHomePageAndTheBoxStaysOpen) {
     std::vector<std::string> opened;
-    test::UrlCatcher catcher;
-    catcher.log = &opened;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Catch");
+    test::OpenedUrls catcher(&opened);
     auto form = Start();
     WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
                          [&](TAboutBox& about) {

@@ -3,6 +3,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ public Q_SLOTS:
             log->push_back("open " + url.toString().toStdString());
         }
     }
+};
+
+// While it lives, "https" addresses go to `log` ("open <address>") instead of a browser.
+class OpenedUrls {
+public:
+    explicit OpenedUrls(std::vector<std::string>* log) {
+        catcher_.log = log;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "Catch");
+    }
+    ~OpenedUrls() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    OpenedUrls(const OpenedUrls&) = delete;
+    OpenedUrls& operator=(const OpenedUrls&) = delete;
+
+private:
+    UrlCatcher catcher_;
 };
 
 }  // namespace vt::test

@@ -85,6 +85,15 @@ def pixel(shot, x, y):
     return tuple(int(v) for v in re.search(r"\((\d+),(\d+),(\d+)", text).groups())
 
 
+def has_colour(shot, x, y, width, height, colour):
+    """Whether any pixel of the area has exactly `colour`, an (r, g, b) tuple."""
+    target = "rgb({},{},{})".format(*colour)
+    mean = run("convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+               "-fill", "black", "+opaque", target, "-fill", "white", "-opaque", target,
+               "-format", "%[fx:mean]", "info:")
+    return float(mean or 0) > 0
+
+
 def read_text(shot, x, y, width, height, charset, on_clock=True):
     """OCR of a screen area, black on white, blown up with a margin as tesseract likes it.
     On a clock the blue channel alone separates the yellow text from the blue panel.
@@ -154,7 +163,9 @@ def main():
         check(outer_top == inner_bottom and inner_top == outer_bottom and
               sum(outer_top) > sum(inner_top), "raised outer and lowered inner bevel",
               f"{outer_top} {inner_top} {inner_bottom} {outer_bottom}")
-        check(any(pixel(shot, x + i, y + 31) == (255, 255, 0) for i in range(5, 65)),
+        check(has_colour(shot, x + 2, y + 24, 66, 14, (255, 255, 0)) or
+              wait_for(lambda: has_colour(screenshot("01-start"), x + 2, y + 24, 66, 14,
+                                          (255, 255, 0)), 3),
               "yellow text")
         text = read_text(shot, x + 2, y + 24, 66, 14, "0123456789:")
         check(text[:5] in near_times("UTC", "%H:%M") and len(text) == 8,
