@@ -50,7 +50,8 @@ TIME_ZONE_INFORMATION BaseRules(Offsets offsets) {
     return tzi;
 }
 
-SYSTEMTIME WallClock(std::int64_t wallSeconds) {
+// The transition as a one-time date: its own calendar day and time.
+SYSTEMTIME OneTimeDate(std::int64_t wallSeconds) {
     return UnixMsToSystemTime(wallSeconds * kMsPerSecond);
 }
 
@@ -61,15 +62,10 @@ TIME_ZONE_INFORMATION WithDates(TIME_ZONE_INFORMATION tzi, const SYSTEMTIME& day
     return tzi;
 }
 
-// The transition as a one-time date: its own calendar day and time.
-SYSTEMTIME OneTimeDate(std::int64_t wallSeconds) {
-    return WallClock(wallSeconds);
-}
-
 // The transition as "the n-th (or last) weekday of the month", both readings of it
 // when it falls in the last seven days of a month.
 std::vector<SYSTEMTIME> RecurringDates(std::int64_t wallSeconds) {
-    SYSTEMTIME date = WallClock(wallSeconds);
+    SYSTEMTIME date = OneTimeDate(wallSeconds);
     const int week = (date.wDay - 1) / 7 + 1;
     const bool lastOfMonth = date.wDay + 7 > DaysInMonth(date.wYear, date.wMonth);
     date.wYear = 0;

@@ -3,27 +3,30 @@
 # person's desktop would have one. Usage: with-x-server.sh COMMAND [ARGS...]
 set -euo pipefail
 
-# A display number nobody uses, so parallel test runs do not meet.
-display=$(( 100 + RANDOM % 800 ))
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$(( display + 1 ))
-done
-
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a display number nobody uses and tells it (-displayfd), so test runs in
+# parallel never share a server.
+numberfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xvfb=$!
 wm=""
 cleanup() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
+    rm -f "$numberfile"
 }
 trap cleanup EXIT
-
-export DISPLAY=":$display"
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
+for _ in $(seq 200); do
+    [ -s "$numberfile" ] && break
     sleep 0.05
 done
+display=$(head -n 1 "$numberfile")
+if [ -z "$display" ]; then
+    echo "with-x-server: Xvfb did not start" >&2
+    exit 1
+fi
+
+export DISPLAY=":$display"
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 # The window manager announces itself on the root window as it starts, and lists the
