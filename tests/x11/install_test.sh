@@ -26,5 +26,28 @@ kill -TERM "$pid"
 wait "$pid" || true
 expect "it saved its clocks beside itself" '[ -f "$prefix/bin/VtClock.cfg" ]'
 
-echo "$((8 - failures)) passed, $failures failed"
+# An installed copy whose folder cannot be written keeps its clocks in the user's
+# configuration folder: the folder is mounted read-only in a mount namespace of its own
+# (root can write anywhere else). Where that is not allowed, the check is left out.
+home=$(mktemp -d)
+mkdir -p "$home/.config/vtclock"
+printf '  5\r\nF\r\nkept\r\n' > "$home/.config/vtclock/VtClock.cfg"
+checks=9
+if unshare -m true 2>/dev/null; then
+    HOME="$home" XDG_CONFIG_HOME="" unshare -m sh -c '
+        mount --bind "$1/bin" "$1/bin" && mount -o remount,bind,ro "$1/bin" || exit 1
+        "$1/bin/vtclock" 2>/dev/null &
+        pid=$!
+        xdotool search --sync --onlyvisible --class vtclock >/dev/null
+        kill -TERM "$pid"
+        wait "$pid"' sh "$prefix" || true
+    expect "a read-only program folder keeps the clocks in ~/.config/vtclock" \
+        '[ "$(cat "$home/.config/vtclock/VtClock.cfg")" = "$(printf "5\r\nF\r\nkept\r")" ]'
+else
+    echo "skipped: no mount namespace for a read-only program folder"
+    checks=8
+fi
+rm -rf "$home"
+
+echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
