@@ -20,8 +20,6 @@ static void InitFormResources() {
 
 namespace vt {
 
-namespace {}  // namespace
-
 bool PointInBounds(QPoint point, QRect bounds) {
     // QRect's right() and bottom() are one less than Left + Width and Top + Height.
     return bounds.left() <= point.x() && point.x() <= bounds.left() + bounds.width() &&
