@@ -19,6 +19,9 @@ VTCLOCK, ZONEINFO, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:4])
 KOLKATA = 5  # Test/Kolkata's position in the fixture catalogue, UTC+05:30 all year
 ENV = dict(os.environ, TZ="UTC", LC_ALL="C", TZDIR=ZONEINFO)
 SCREEN_W, SCREEN_H = 1024, 768
+# ImageMagick by its own names: a bare "convert" may be some other program's.
+CONVERT = shutil.which("convert-im6.q16") or "convert"
+IMPORT = shutil.which("import-im6.q16") or "import"
 
 passed = 0
 failed = 0
@@ -76,36 +79,39 @@ def other_window(exclude):
 
 def screenshot(name):
     path = os.path.join(ARTIFACTS, name + ".png")
-    run("import", "-window", "root", path)
+    run(IMPORT, "-window", "root", path)
     return path
 
 
 def pixel(shot, x, y):
-    text = run("convert", shot, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-")
+    text = run(CONVERT, shot, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-")
     return tuple(int(v) for v in re.search(r"\((\d+),(\d+),(\d+)", text).groups())
 
 
 def has_colour(shot, x, y, width, height, colour):
     """Whether any pixel of the area has exactly `colour`, an (r, g, b) tuple."""
     target = "rgb({},{},{})".format(*colour)
-    mean = run("convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+    mean = run(CONVERT, shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
                "-fill", "black", "+opaque", target, "-fill", "white", "-opaque", target,
                "-format", "%[fx:mean]", "info:")
     return float(mean or 0) > 0
 
 
 def read_text(shot, x, y, width, height, charset, on_clock=True):
-    """OCR of a screen area, black on white, blown up with a margin as tesseract likes it.
+    """OCR of a screen area, dark on light, blown up with a margin as tesseract likes it.
     On a clock the blue channel alone separates the yellow text from the blue panel.
-    Small bitmap text reads differently at different blow-ups: the most common of a
-    few readings counts."""
+    Small screen text reads differently at different blow-ups: the most common of a
+    few readings counts. (Smooth resampling reads far better than blocky scaling.)"""
     area = os.path.join(ARTIFACTS, "ocr.png")
     tone = ["-channel", "B", "-separate"] if on_clock else ["-colorspace", "gray"]
     readings = []
-    for scale, blur in ((400, 2), (600, 2), (800, 2), (800, 5), (1000, 3)):
-        subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", *tone,
-                        "-threshold", "50%", "-scale", f"{scale}%", "-blur", f"0x{blur}",
-                        "-bordercolor", "white", "-border", "30", area], check=True)
+    for resize in (["-filter", "Lanczos", "-resize", "800%"],
+                   ["-filter", "Lanczos", "-resize", "600%", "-threshold", "50%"],
+                   ["-resize", "1000%", "-threshold", "55%"],
+                   ["-filter", "Mitchell", "-resize", "700%"],
+                   ["-filter", "Catrom", "-resize", "500%"]):
+        subprocess.run([CONVERT, shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", *tone,
+                        *resize, "-bordercolor", "white", "-border", "40", area], check=True)
         readings.append(run("tesseract", area, "stdout", "--psm", "7", "-c",
                             f"tessedit_char_whitelist={charset}"))
     return collections.Counter(readings).most_common(1)[0][0]
