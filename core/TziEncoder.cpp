@@ -98,14 +98,14 @@ const TZoneChange* FindChangeTo(const std::vector<TZoneChange>& changes, std::in
     return before;
 }
 
-}  // namespace
-
-bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline, std::int64_t from,
-                std::int64_t to) {
+// Whether `tzi` gives the timeline's offset at every second of [from, to]; `changes`
+// are the timeline's changes in (from, to] and `initial` its state at `from`.
+bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, std::int32_t initial,
+                const std::vector<TZoneChange>& changes, std::int64_t from, std::int64_t to) {
     // Both sides are constant between their own transitions, so checking each
     // transition and the second before it covers every second of the window.
     std::vector<std::int64_t> points{from};
-    for (const TZoneChange& change : timeline.ChangesIn(from, to)) {
+    for (const TZoneChange& change : changes) {
         points.push_back(change.at);
     }
     const std::int64_t readingBias[] = {std::int64_t{tzi.Bias} + tzi.DaylightBias,
@@ -123,18 +123,23 @@ bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline,
             }
         }
     }
+    auto offsetAt = [&](std::int64_t t) {
+        const auto next = std::upper_bound(
+            changes.begin(), changes.end(), t,
+            [](std::int64_t value, const TZoneChange& change) { return value < change.at; });
+        return next == changes.begin() ? initial : std::prev(next)->state.utoff;
+    };
     for (std::int64_t point : points) {
         for (std::int64_t t : {point - 1, point}) {
-            if (t < from) {
-                continue;
-            }
-            if (-BiasInForceAt(tzi, t * kMsPerSecond) * 60 != timeline.StateAt(t).utoff) {
+            if (t >= from && -BiasInForceAt(tzi, t * kMsPerSecond) * 60 != offsetAt(t)) {
                 return false;
             }
         }
     }
     return true;
 }
+
+}  // namespace
 
 TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to) {
     const TZoneState now = timeline.StateAt(from);
@@ -176,13 +181,14 @@ TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, s
     // Of the candidates exact over the window, prefer one that also holds for the years
     // after it: that is the zone's real rule, not a coincidence of dates.
     for (const std::int64_t horizon : {to + 3 * kYear, to}) {
+        const std::vector<TZoneChange> real = timeline.ChangesIn(from, horizon);
         for (const TIME_ZONE_INFORMATION& tzi : candidates) {
-            if (AgreesOver(tzi, timeline, from, horizon)) {
+            if (AgreesOver(tzi, now.utoff, real, from, horizon)) {
                 return {tzi, true};
             }
         }
     }
-    return {oneTime, false};
+    return {oneTime, false};  // exact nowhere: the one-time dates were tried above
 }
 
 }  // namespace vt

@@ -20,8 +20,4 @@ struct TEncodedZone {
 // otherwise the window's own transitions as one-time dates.
 TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to);
 
-// Whether `tzi` gives the timeline's offset at every second of [from, to].
-bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline, std::int64_t from,
-                std::int64_t to);
-
 }  // namespace vt
