@@ -1,6 +1,9 @@
 #include "TopMost.h"
 
+#include <QtCore/QTimer>
 #include <stdexcept>
+
+#include "X11Window.h"
 
 namespace vt {
 
@@ -16,6 +19,21 @@ QWidget* RequireWindow(QWidget* owner) {
 TTopMost::TTopMost(QWidget* owner) : QObject(RequireWindow(owner)) {
     owner->winId();  // makes the native window now, as asking for a handle does
     FWnd = owner->windowHandle();
+    // A native window made before the window is placed can leave Qt's record of its
+    // position stale on X11 once the window manager takes it in (see
+    // X11ScreenPosition); a later resize would move the window there. When the window
+    // first shows, and the window manager is done with it, the record is put right.
+    FWnd->installEventFilter(this);
+}
+
+bool TTopMost::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Expose && FWnd->isExposed()) {
+        FWnd->removeEventFilter(this);
+        for (const int ms : {300, 1500}) {
+            QTimer::singleShot(ms, this, [this] { SyncX11Position(FWnd); });
+        }
+    }
+    return false;
 }
 
 void TTopMost::SetTopMost(bool value) {

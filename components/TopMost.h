@@ -23,6 +23,9 @@ public:
 
     void ApplyTopMost();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool FTopMost = false;
     HWND FWnd = nullptr;

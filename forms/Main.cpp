@@ -10,7 +10,6 @@
 #include "HomePage.h"
 #include "SettingsLocation.h"
 #include "Shell.h"
-#include "X11Window.h"
 #include "ZoneInfoRegistry.h"
 
 // The pictures live in this static library's resources, which need registering once.
@@ -122,16 +121,6 @@ void TClockForm::Loaded() {
 
 void TClockForm::SetClientWidth(int width) {
     resize(width, height());
-}
-
-void TClockForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // On X11, Qt's record of where the window is can go stale while the window manager
-    // takes the window in; a resize would then move the window to the stale place.
-    // Once the window manager is done, put the record right.
-    for (const int ms : {300, 1500}) {
-        QTimer::singleShot(ms, this, [this] { SyncX11Position(windowHandle()); });
-    }
 }
 
 void TClockForm::resizeEvent(QResizeEvent* event) {
