@@ -16,6 +16,9 @@ struct TSavedClock {
     std::int32_t zoneIndex = 0;
     bool amPm = false;
     std::string alias;  // UTF-8
+    // The zone's name, where the companion file (SavedZoneNames.h) knows it; the
+    // settings file itself stores only the position.
+    std::string zoneName;
 
     friend bool operator==(const TSavedClock&, const TSavedClock&) = default;
 };

@@ -1,5 +1,7 @@
 #include "SystemClock.h"
 
+#include "CivilTime.h"
+
 #include <time.h>
 
 namespace vt {
@@ -48,6 +50,10 @@ SYSTEMTIME TSystemTimeSource::GetSystemTime() {
 TTimeSource& SystemTimeSource() {
     static TSystemTimeSource source;
     return source;
+}
+
+std::int64_t NowUnixSeconds(TTimeSource& source) {
+    return FloorDiv(SystemTimeToUnixMs(source.GetSystemTime()), kMsPerSecond);
 }
 
 }  // namespace vt

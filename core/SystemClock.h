@@ -2,6 +2,8 @@
 // TTimeSource, so tests can hand in a fixed instant.
 #pragma once
 
+#include <cstdint>
+
 #include "WinTypes.h"
 
 namespace vt {
@@ -23,5 +25,8 @@ public:
 };
 
 TTimeSource& SystemTimeSource();
+
+// The source's UTC time as seconds since the epoch.
+std::int64_t NowUnixSeconds(TTimeSource& source);
 
 }  // namespace vt

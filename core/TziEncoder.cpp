@@ -1,6 +1,7 @@
 #include "TziEncoder.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "CivilTime.h"
@@ -11,6 +12,9 @@ namespace vt {
 namespace {
 
 constexpr std::int64_t kYear = 366 * kSecondsPerDay;
+// How far past its window a rule is checked, to tell a zone's real rule from dates
+// that only happen to fit the window.
+constexpr std::int64_t kYearsBeyond = 3;
 
 struct Offsets {
     std::int32_t standard;
@@ -98,10 +102,13 @@ const TZoneChange* FindChangeTo(const std::vector<TZoneChange>& changes, std::in
     return before;
 }
 
-// Whether `tzi` gives the timeline's offset at every second of [from, to]; `changes`
-// are the timeline's changes in (from, to] and `initial` its state at `from`.
-bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, std::int32_t initial,
-                const std::vector<TZoneChange>& changes, std::int64_t from, std::int64_t to) {
+// The first second of [from, to] at which `tzi` does not give the timeline's offset, or
+// nullopt when it gives it at every second; `changes` are the timeline's changes in
+// (from, to] and `initial` its offset at `from`.
+std::optional<std::int64_t> FirstDisagreement(const TIME_ZONE_INFORMATION& tzi,
+                                              std::int32_t initial,
+                                              const std::vector<TZoneChange>& changes,
+                                              std::int64_t from, std::int64_t to) {
     // Both sides are constant between their own transitions, so checking each
     // transition and the second before it covers every second of the window.
     std::vector<std::int64_t> points{from};
@@ -123,6 +130,7 @@ bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, std::int32_t initial,
             }
         }
     }
+    std::sort(points.begin(), points.end());
     auto offsetAt = [&](std::int64_t t) {
         const auto next = std::upper_bound(
             changes.begin(), changes.end(), t,
@@ -132,11 +140,11 @@ bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, std::int32_t initial,
     for (std::int64_t point : points) {
         for (std::int64_t t : {point - 1, point}) {
             if (t >= from && -BiasInForceAt(tzi, t * kMsPerSecond) * 60 != offsetAt(t)) {
-                return false;
+                return t;
             }
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -144,10 +152,12 @@ bool AgreesOver(const TIME_ZONE_INFORMATION& tzi, std::int32_t initial,
 TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to) {
     const TZoneState now = timeline.StateAt(from);
     const std::vector<TZoneChange> changes = OffsetChanges(timeline, from, to);
+    const std::int64_t horizon = to + kYearsBeyond * kYear;
     if (changes.empty()) {
         TEncodedZone encoded;
         encoded.tzi.Bias = -now.utoff / 60;
         encoded.exact = now.utoff % 60 == 0;
+        encoded.exactUntil = ExactUntil(encoded.tzi, timeline, from, horizon);
         return encoded;
     }
 
@@ -180,15 +190,28 @@ TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, s
 
     // Of the candidates exact over the window, prefer one that also holds for the years
     // after it: that is the zone's real rule, not a coincidence of dates.
-    for (const std::int64_t horizon : {to + 3 * kYear, to}) {
-        const std::vector<TZoneChange> real = timeline.ChangesIn(from, horizon);
+    const std::vector<TZoneChange> real = timeline.ChangesIn(from, horizon);
+    const std::vector<TZoneChange> inWindow = timeline.ChangesIn(from, to);
+    for (const bool beyond : {true, false}) {
         for (const TIME_ZONE_INFORMATION& tzi : candidates) {
-            if (AgreesOver(tzi, now.utoff, real, from, horizon)) {
-                return {tzi, true};
+            const std::optional<std::int64_t> wrong =
+                beyond ? FirstDisagreement(tzi, now.utoff, real, from, horizon)
+                       : FirstDisagreement(tzi, now.utoff, inWindow, from, to);
+            if (!wrong) {
+                return {tzi, true, ExactUntil(tzi, timeline, from, horizon)};
             }
         }
     }
-    return {oneTime, false};  // exact nowhere: the one-time dates were tried above
+    // Exact nowhere over the window: the one-time dates hold at least up to the
+    // window's third change.
+    return {oneTime, false, ExactUntil(oneTime, timeline, from, horizon)};
+}
+
+std::int64_t ExactUntil(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline,
+                        std::int64_t from, std::int64_t horizon) {
+    const std::optional<std::int64_t> wrong = FirstDisagreement(
+        tzi, timeline.StateAt(from).utoff, OffsetChanges(timeline, from, horizon), from, horizon);
+    return wrong.value_or(horizon + 1);
 }
 
 }  // namespace vt

@@ -14,10 +14,19 @@ struct TEncodedZone {
     // True when the conversion by `tzi` agrees with the timeline at every second of
     // the window.
     bool exact = false;
+    // The first second at or after the window's start at which `tzi` is wrong, or one
+    // past the last second checked (three years beyond the window) when it is right
+    // throughout.
+    std::int64_t exactUntil = 0;
 };
 
 // Prefers a rule that recurs every year, as long as it is exact over [from, to];
 // otherwise the window's own transitions as one-time dates.
 TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to);
+
+// The first second in [from, horizon] at which `tzi` disagrees with the timeline, or
+// horizon + 1.
+std::int64_t ExactUntil(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline,
+                        std::int64_t from, std::int64_t horizon);
 
 }  // namespace vt

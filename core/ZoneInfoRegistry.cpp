@@ -9,17 +9,11 @@
 #include <sstream>
 
 #include "AtomicFile.h"
-#include "CivilTime.h"
 #include "TimeZones.h"
-#include "TziEncoder.h"
-#include "Tzif.h"
-#include "ZoneTimeline.h"
 
 namespace vt {
 
 namespace {
-
-constexpr std::int64_t kWindowSeconds = 366 * kSecondsPerDay;
 
 bool SameKeyPath(const char* a, const char* b) {
     // Registry paths compare without regard to case.
@@ -30,27 +24,6 @@ bool SameKeyPath(const char* a, const char* b) {
         }
     }
     return *a == *b;
-}
-
-// A zone name from zone.tab becomes a path below the zoneinfo directory: it may
-// only name a file inside it.
-bool IsSafeZoneName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        const std::string_view part(name.data() + start, end - start);
-        if (part.empty() || part == "." || part == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' ||
-               c == '+' || c == '.';
-    });
 }
 
 // zone.tab: tab-separated country code, coordinates, zone name, comment.
@@ -77,19 +50,14 @@ std::optional<std::vector<std::string>> ReadZoneNames(const std::string& dir) {
     return names;
 }
 
-std::string OffsetText(LONG bias) {
-    const LONG east = -bias;
-    const LONG minutes = east < 0 ? -east : east;
-    char text[32];
-    std::snprintf(text, sizeof text, "(UTC%c%02d:%02d)", east < 0 ? '-' : '+',
-                  static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
-    return text;
-}
-
 }  // namespace
 
 TZoneInfoRegistry::TZoneInfoRegistry(std::string zoneinfoDir, std::int64_t nowUnixSeconds)
-    : dir_(std::move(zoneinfoDir)), now_(nowUnixSeconds) {}
+    : TZoneInfoRegistry(std::make_shared<TZoneRuleBook>(std::move(zoneinfoDir)), nowUnixSeconds) {}
+
+TZoneInfoRegistry::TZoneInfoRegistry(std::shared_ptr<TZoneRuleBook> rules,
+                                     std::int64_t nowUnixSeconds)
+    : rules_(std::move(rules)), now_(nowUnixSeconds) {}
 
 HKEY TZoneInfoRegistry::Register(std::unique_ptr<Key> key) {
     const HKEY handle = nextHandle_++;
@@ -103,7 +71,7 @@ TZoneInfoRegistry::Key* TZoneInfoRegistry::Find(HKEY key) {
 }
 
 LONG TZoneInfoRegistry::OpenDatabase(HKEY* result) {
-    std::optional<std::vector<std::string>> names = ReadZoneNames(dir_);
+    std::optional<std::vector<std::string>> names = ReadZoneNames(rules_->Dir());
     if (!names) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -118,15 +86,10 @@ LONG TZoneInfoRegistry::OpenZone(const Key& database, const std::string& name, H
         return ERROR_FILE_NOT_FOUND;
     }
     auto key = std::make_unique<Key>();
-    const std::optional<std::string> bytes = ReadWholeFile(dir_ + "/" + name);
-    const std::optional<TTzif> tzif = bytes ? ParseTzif(*bytes) : std::nullopt;
-    const std::optional<TZoneTimeline> timeline =
-        tzif ? TZoneTimeline::FromTzif(*tzif) : std::nullopt;
-    if (timeline) {
-        const TEncodedZone encoded = EncodeZoneRules(*timeline, now_, now_ + kWindowSeconds);
-        key->display = OffsetText(encoded.tzi.Bias) + " " + name;
-        key->tzi = PackTziValue(encoded.tzi);
-        if (!encoded.exact) {
+    if (const TFittedRules* fit = rules_->RulesAt(name, now_)) {
+        key->display = ZoneDisplayName(name, fit->tzi);
+        key->tzi = PackTziValue(fit->tzi);
+        if (!fit->exact) {
             inexact_.push_back(name);
         }
     } else {
@@ -201,6 +164,27 @@ LONG TZoneInfoRegistry::RegQueryValueExA(HKEY key, const char* valueName, BYTE* 
 
 LONG TZoneInfoRegistry::RegCloseKey(HKEY key) {
     return open_.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+// A zone name from zone.tab becomes a path below the zoneinfo directory: it may
+// only name a file inside it.
+bool IsSafeZoneName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part(name.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' ||
+               c == '+' || c == '.';
+    });
 }
 
 std::string SystemZoneinfoDir() {

@@ -13,12 +13,15 @@
 
 #include "Registry.h"
 #include "TziValue.h"
+#include "ZoneRuleBook.h"
 
 namespace vt {
 
 class TZoneInfoRegistry final : public TRegistry {
 public:
     TZoneInfoRegistry(std::string zoneinfoDir, std::int64_t nowUnixSeconds);
+    // Rules from `rules`, which keeps them for later refreshes.
+    TZoneInfoRegistry(std::shared_ptr<TZoneRuleBook> rules, std::int64_t nowUnixSeconds);
 
     LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD options, DWORD access,
                        HKEY* result) override;
@@ -42,12 +45,16 @@ private:
     HKEY Register(std::unique_ptr<Key> key);
     Key* Find(HKEY key);
 
-    std::string dir_;
+    std::shared_ptr<TZoneRuleBook> rules_;
     std::int64_t now_;
     std::map<HKEY, std::unique_ptr<Key>> open_;
     HKEY nextHandle_ = 1;
     std::vector<std::string> inexact_;
 };
+
+// Whether a zone name may become a path below the zoneinfo directory: it may only
+// name a file inside it.
+bool IsSafeZoneName(const std::string& name);
 
 // Where the system keeps its compiled zone files: $TZDIR, as the C library honours
 // it, else /usr/share/zoneinfo.

@@ -95,6 +95,7 @@ void TClockForm::MainTimerTimer(QObject*) {
     if (!FClocks) {
         return;
     }
+    RefreshZoneRules();
     for (TMyQorClock* clock : *FClocks) {
         clock->UpdateTime();
     }

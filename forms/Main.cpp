@@ -6,6 +6,7 @@
 #include <QtGui/QWindow>
 
 #include "Application.h"
+#include "ClockEnvironment.h"
 #include "Fonts.h"
 #include "HomePage.h"
 #include "SettingsLocation.h"
@@ -57,9 +58,6 @@ TClockForm::TClockForm(TClockFormSetup setup)
     TopWin = new TTopMost(this);
     TopWin->setObjectName(QStringLiteral("TopWin"));
 
-    if (!FSetup.zoneDatabase) {
-        FSetup.zoneDatabase = SystemZoneRegistry;
-    }
     FSettingsPath = FSetup.settingsPath.isEmpty() ? DefaultSettingsPath() : FSetup.settingsPath;
     Loaded();
 }
@@ -106,17 +104,50 @@ void TClockForm::CreatePopup() {
 void TClockForm::Loaded() {
     FClocks = std::make_unique<TClockList>();
     FTimeZones.clear();
-    const std::unique_ptr<TRegistry> zoneDatabase = FSetup.zoneDatabase();
+    const std::unique_ptr<TRegistry> zoneDatabase = OpenZoneDatabase();
     if (!GetTimeZones(*zoneDatabase, FTimeZones)) {
         Application::MessageBox(QStringLiteral("Couldn't get TimeZone information"),
                                 QStringLiteral("Qor ZavavErove"), Application::MB_ICONERROR);
         Application::Terminate();
+    }
+    if (FZoneWatch != nullptr) {
+        FZoneWatch->Watch(FTimeZones);
     }
     SetClientWidth(70);
     MainTimer->start();
     CreateLocalClock();
     TopWin->SetTopMost(true);
     RestoreClocks();
+}
+
+std::unique_ptr<TRegistry> TClockForm::OpenZoneDatabase() {
+    if (FSetup.zoneDatabase) {
+        return FSetup.zoneDatabase();
+    }
+    FZoneRules = std::make_shared<TZoneRuleBook>(FSetup.zoneinfoDir.empty() ? SystemZoneinfoDir()
+                                                                            : FSetup.zoneinfoDir);
+    FZoneWatch = new TZoneDatabaseWatch(QString::fromStdString(FZoneRules->Dir()), this);
+    FZoneWatch->OnChange = [this] { FZoneRules->Reread(); };
+    return std::make_unique<TZoneInfoRegistry>(FZoneRules, NowUnixSeconds(ClockTimeSource()));
+}
+
+void TClockForm::RefreshZoneRules() {
+    if (!FZoneRules || !FClocks) {
+        return;
+    }
+    const bool reread = FZoneRules->Rereading();
+    if (!FZoneRules->Refresh(FTimeZones, NowUnixSeconds(ClockTimeSource())) && !reread) {
+        return;
+    }
+    if (reread) {
+        FZoneWatch->Watch(FTimeZones);  // a replaced file is a new file to watch
+    }
+    for (TMyQorClock* clock : *FClocks) {
+        if (!clock->LocalTime && clock->Tag >= 0 &&
+            static_cast<std::size_t>(clock->Tag) < FTimeZones.size()) {
+            clock->FTimeZone = FTimeZones[clock->Tag]->TZI;
+        }
+    }
 }
 
 void TClockForm::SetClientWidth(int width) {

@@ -13,8 +13,11 @@
 #include "ControlTypes.h"
 #include "MyClock.h"
 #include "Registry.h"
+#include "SettingsFile.h"
 #include "TimeZones.h"
 #include "TopMost.h"
+#include "ZoneDatabaseWatch.h"
+#include "ZoneRuleBook.h"
 
 namespace vt {
 
@@ -33,8 +36,10 @@ using TClockList = std::vector<TMyQorClock*>;
 
 // What the window takes from outside; the defaults are the system's.
 struct TClockFormSetup {
-    std::function<std::unique_ptr<TRegistry>()> zoneDatabase;  // default: the system tzdata
-    QString settingsPath;  // default: beside the program, else the user's config folder
+    // A fixed catalogue in place of the tz database, whose rules are never refreshed.
+    std::function<std::unique_ptr<TRegistry>()> zoneDatabase;
+    std::string zoneinfoDir;  // default: the system's tz database
+    QString settingsPath;     // default: beside the program, else the user's config folder
 };
 
 class TClockForm : public QWidget, public TAlignHost {
@@ -101,6 +106,9 @@ private:
     void SizeMessage();
     void SaveClocks();
     void RestoreClocks();
+    std::unique_ptr<TRegistry> OpenZoneDatabase();
+    // Keeps the catalogue's rules, and every clock's copy of them, exact at this moment.
+    void RefreshZoneRules();
 
     std::unique_ptr<TClockList> FClocks;
     TTimeZoneList FTimeZones;
@@ -108,6 +116,11 @@ private:
     TMyQorClock* FLocalClock = nullptr;
     TClockFormSetup FSetup;
     QString FSettingsPath;
+    std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
+    TZoneDatabaseWatch* FZoneWatch = nullptr;
+    // Saved clocks that this run could not show (their zone is not in the catalogue):
+    // written back as they were, so they return when the zone database does.
+    std::vector<TSavedClock> FUnrestored;
 };
 
 }  // namespace vt

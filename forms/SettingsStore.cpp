@@ -1,9 +1,12 @@
 // The added clocks, saved when the window closes and restored when it starts.
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <cstdio>
 
 #include "AtomicFile.h"
 #include "Main.h"
+#include "SavedZoneFinder.h"
+#include "SavedZoneNames.h"
 #include "SettingsFile.h"
 
 namespace vt {
@@ -15,31 +18,59 @@ void TClockForm::SaveClocks() {
     std::vector<TSavedClock> saved;
     for (const TMyQorClock* clock : *FClocks) {
         if (!clock->LocalTime) {  // a clock never given a zone is not kept
-            saved.push_back({clock->Tag, clock->AM_PM, clock->Hint.toStdString()});
+            const bool listed =
+                clock->Tag >= 0 && static_cast<std::size_t>(clock->Tag) < FTimeZones.size();
+            saved.push_back({clock->Tag, clock->AM_PM, clock->Hint.toStdString(),
+                             listed ? FTimeZones[clock->Tag]->KeyName : std::string()});
         }
     }
+    saved.insert(saved.end(), FUnrestored.begin(), FUnrestored.end());
+    const std::string path = FSettingsPath.toStdString();
+    const std::string bytes = WriteSettings(saved);
     QDir().mkpath(QFileInfo(FSettingsPath).absolutePath());
-    // Failures are not reported; the file written before stays whole.
-    WriteFileAtomically(FSettingsPath.toStdString(), WriteSettings(saved));
+    // The names first: they are only ever read beside the settings file they were
+    // written for, so a save cut short between the two keeps the older file valid.
+    // Failures are not reported; the files written before stay whole.
+    WriteFileAtomically(path + kZoneNamesSuffix, WriteZoneNames(bytes, saved));
+    WriteFileAtomically(path, bytes);
 }
 
 void TClockForm::RestoreClocks() {
-    const std::optional<std::string> bytes = ReadWholeFile(FSettingsPath.toStdString());
+    const std::string path = FSettingsPath.toStdString();
+    const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
         return;
     }
-    for (const TSavedClock& saved : ReadSettings(*bytes)) {
-        // A position the catalogue does not have (the zone database changed, or could
-        // not be read) names no zone: the record is left out.
-        if (saved.zoneIndex < 0 || static_cast<std::size_t>(saved.zoneIndex) >= FTimeZones.size()) {
+    std::vector<TSavedClock> records = ReadSettings(*bytes);
+    if (const std::optional<std::string> names = ReadWholeFile(path + kZoneNamesSuffix)) {
+        ReadZoneNames(*names, *bytes, records);
+    }
+    TSavedZoneFinder finder(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string());
+    for (const TSavedClock& saved : records) {
+        // By name where the name is known, since positions move when the zone database
+        // gains or loses zones; else by position, as the file has always been read.
+        std::optional<std::size_t> index;
+        if (!saved.zoneName.empty()) {
+            index = finder.Find(saved.zoneName);
+        } else if (saved.zoneIndex >= 0 &&
+                   static_cast<std::size_t>(saved.zoneIndex) < FTimeZones.size()) {
+            index = static_cast<std::size_t>(saved.zoneIndex);
+        }
+        if (!index) {
+            std::fprintf(stderr,
+                         "vtclock: a saved clock's zone %s is not in the zone database; the "
+                         "clock is kept in the settings file for when it is back\n",
+                         saved.zoneName.empty() ? std::to_string(saved.zoneIndex).c_str()
+                                                : saved.zoneName.c_str());
+            FUnrestored.push_back(saved);
             continue;
         }
         AddItemClick(this);
         TMyQorClock* clock = FClocks->back();
         clock->AM_PM = saved.amPm;
         clock->LocalTime = false;
-        clock->FTimeZone = FTimeZones[saved.zoneIndex]->TZI;
-        clock->Tag = saved.zoneIndex;
+        clock->FTimeZone = FTimeZones[*index]->TZI;
+        clock->Tag = static_cast<int>(*index);
         clock->Hint = QString::fromStdString(saved.alias);
         clock->UpdateTime();
     }

@@ -1,8 +1,12 @@
 // vtclock-zones: prints the clock's zone catalogue, one zone per line, tab-separated:
 // index, key, display name, Bias, StandardBias, DaylightBias, StandardDate, DaylightDate
-// and, with --at, the local time a clock of that zone shows at the given UTC instant.
+// and, with --at, the local time a clock of that zone shows at the given UTC instant in
+// a program started at --started (default: now) that has run since.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,39 +14,56 @@
 #include "TimeZones.h"
 #include "ZoneConversion.h"
 #include "ZoneInfoRegistry.h"
+#include "ZoneRuleBook.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: vtclock-zones [--at YYYY-MM-DDTHH:MM:SSZ]\n"
+    "Usage: vtclock-zones [--started YYYY-MM-DDTHH:MM:SSZ] [--at YYYY-MM-DDTHH:MM:SSZ]\n"
     "Lists the zones a Vantri.Clock offers, in catalogue order, tab-separated:\n"
     "index, key name, display name, Bias, StandardBias, DaylightBias (minutes),\n"
     "StandardDate and DaylightDate (wYear,wMonth,wDayOfWeek,wDay,wHour,wMinute,\n"
     "wSecond,wMilliseconds).\n"
-    "  --at T   adds the local date and time (YYYY-MM-DDTHH:MM:SS) that a clock of\n"
-    "           each zone shows at the UTC instant T.\n"
+    "  --at T        adds the local date and time (YYYY-MM-DDTHH:MM:SS) that a clock\n"
+    "                of each zone shows at the UTC instant T, with the rules in force\n"
+    "                then.\n"
+    "  --started S   the program was started at the UTC instant S (default: now) and\n"
+    "                has run since, refreshing its rules as it goes; T may lie years\n"
+    "                after S, or before it (the system clock was set back).\n"
     "The zone database is $TZDIR, else /usr/share/zoneinfo.\n";
 
+// Exactly YYYY-MM-DDTHH:MM:SSZ, digits where the pattern has them.
 std::optional<vt::SYSTEMTIME> ParseInstant(const char* text) {
-    int year, month, day, hour, minute, second, consumed = 0;
-    if (std::strlen(text) != 20 ||
-        std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &year, &month, &day, &hour, &minute,
-                    &second, &consumed) != 6 ||
-        consumed != 20 || year < 1601) {
+    constexpr char kPattern[] = "dddd-dd-ddTdd:dd:ddZ";
+    if (std::strlen(text) != sizeof kPattern - 1) {
         return std::nullopt;
     }
-    const vt::SYSTEMTIME time{static_cast<vt::WORD>(year),
-                              static_cast<vt::WORD>(month),
-                              0,
-                              static_cast<vt::WORD>(day),
-                              static_cast<vt::WORD>(hour),
-                              static_cast<vt::WORD>(minute),
-                              static_cast<vt::WORD>(second),
-                              0};
-    if (!vt::IsValidSystemTime(time)) {
+    for (std::size_t i = 0; kPattern[i] != '\0'; ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (kPattern[i] == 'd' ? !digit : text[i] != kPattern[i]) {
+            return std::nullopt;
+        }
+    }
+    auto number = [text](int at, int digits) {
+        int value = 0;
+        for (int i = at; i < at + digits; ++i) {
+            value = value * 10 + (text[i] - '0');
+        }
+        return static_cast<vt::WORD>(value);
+    };
+    const vt::SYSTEMTIME time{number(0, 4),  number(5, 2),  0, number(8, 2), number(11, 2),
+                              number(14, 2), number(17, 2), 0};
+    if (time.wYear < 1601 || !vt::IsValidSystemTime(time)) {
         return std::nullopt;
     }
     return vt::UnixMsToSystemTime(vt::SystemTimeToUnixMs(time));  // fills in the weekday
+}
+
+// What of a bad argument goes into a message: enough to recognise it.
+std::string Shown(const char* argument) {
+    constexpr std::size_t kMost = 40;
+    const std::string text(argument, strnlen(argument, kMost + 1));
+    return text.size() > kMost ? text.substr(0, kMost) + "..." : text;
 }
 
 std::string DateField(const vt::SYSTEMTIME& d) {
@@ -56,30 +77,43 @@ std::string DateField(const vt::SYSTEMTIME& d) {
 
 int main(int argc, char** argv) {
     std::optional<vt::SYSTEMTIME> at;
+    std::optional<vt::SYSTEMTIME> started;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (std::strcmp(argv[i], "--at") == 0 && i + 1 < argc && !at) {
-            at = ParseInstant(argv[++i]);
-            if (!at) {
+        std::optional<vt::SYSTEMTIME>* option = std::strcmp(argv[i], "--at") == 0        ? &at
+                                                : std::strcmp(argv[i], "--started") == 0 ? &started
+                                                                                         : nullptr;
+        if (option != nullptr && i + 1 < argc && !*option) {
+            *option = ParseInstant(argv[++i]);
+            if (!*option) {
                 std::fprintf(stderr,
                              "vtclock-zones: bad instant '%s' (want YYYY-MM-DDTHH:MM:SSZ)\n",
-                             argv[i]);
+                             Shown(argv[i]).c_str());
                 return 2;
             }
             continue;
         }
-        std::fprintf(stderr, "vtclock-zones: unknown argument '%s' (see --help)\n", argv[i]);
+        std::fprintf(stderr, "vtclock-zones: unknown argument '%s' (see --help)\n",
+                     Shown(argv[i]).c_str());
         return 2;
     }
 
+    const std::int64_t start =
+        started ? vt::SystemTimeToUnixMs(*started) / vt::kMsPerSecond : std::time(nullptr);
+    auto rules = std::make_shared<vt::TZoneRuleBook>(vt::SystemZoneinfoDir());
+    vt::TZoneInfoRegistry registry(rules, start);
     vt::TTimeZoneList zones;
-    if (!vt::GetTimeZones(*vt::SystemZoneRegistry(), zones)) {
+    if (!vt::GetTimeZones(registry, zones)) {
         std::fprintf(stderr, "vtclock-zones: cannot read the zone database in %s\n",
-                     vt::SystemZoneinfoDir().c_str());
+                     rules->Dir().c_str());
         return 1;
+    }
+    if (at) {
+        rules->Refresh(zones, start);
+        rules->RunUntil(zones, vt::SystemTimeToUnixMs(*at) / vt::kMsPerSecond);
     }
     for (std::size_t i = 0; i < zones.size(); ++i) {
         const vt::TTimeZoneInfo& zone = *zones[i];

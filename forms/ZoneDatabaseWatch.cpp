@@ -1,0 +1,40 @@
+#include "ZoneDatabaseWatch.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+
+namespace vt {
+
+TZoneDatabaseWatch::TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent)
+    : QObject(parent), dir_(std::move(zoneinfoDir)), watcher_(new QFileSystemWatcher(this)) {
+    auto changed = [this] {
+        if (OnChange) {
+            OnChange();
+        }
+    };
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+}
+
+void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
+    QSet<QString> wanted{dir_};
+    for (const auto& zone : zones) {
+        const QString file = dir_ + u'/' + QString::fromStdString(zone->KeyName);
+        wanted.insert(file);
+        wanted.insert(QFileInfo(file).path());
+    }
+    for (const QString& path : watcher_->files() + watcher_->directories()) {
+        wanted.remove(path);
+    }
+    QStringList missing;
+    for (const QString& path : wanted) {
+        if (QFileInfo::exists(path)) {
+            missing.append(path);
+        }
+    }
+    if (!missing.isEmpty()) {
+        watcher_->addPaths(missing);
+    }
+}
+
+}  // namespace vt
