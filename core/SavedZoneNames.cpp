@@ -24,8 +24,7 @@ std::string Fingerprint(std::string_view bytes) {
 
 }  // namespace
 
-std::string WriteZoneNames(std::string_view settingsBytes,
-                           const std::vector<TSavedClock>& clocks) {
+std::string WriteZoneNames(std::string_view settingsBytes, const std::vector<TSavedClock>& clocks) {
     std::string out(kHeader);
     out += Fingerprint(settingsBytes) + "\n";
     for (const TSavedClock& clock : clocks) {

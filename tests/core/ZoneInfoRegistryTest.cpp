@@ -46,10 +46,10 @@ TEST_P(ZoneInfoCatalogue, ListsZoneTabPlusUtcInKeyOrder) {
         keys.push_back(zone->KeyName);
     }
     // Names that would lead out of the zoneinfo directory are not zones.
-    EXPECT_EQ(keys, (std::vector<std::string>{"Test/Berlin", "Test/Broken", "Test/Dated",
-                                              "Test/Dublin", "Test/Jerusalem", "Test/Kolkata",
-                                              "Test/Lord_Howe", "Test/New_York", "Test/Nuuk",
-                                              "Test/Ramadan", "Test/Shift", "Test/Sydney", "UTC"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "Test/Berlin", "Test/Broken", "Test/Dated", "Test/Dublin", "Test/Jerusalem",
+                        "Test/Kolkata", "Test/Kyiv", "Test/Lord_Howe", "Test/New_York", "Test/Nuuk",
+                        "Test/Rabat", "Test/Ramadan", "Test/Shift", "Test/Sydney", "UTC"}));
 }
 
 TEST_P(ZoneInfoCatalogue, DisplayNamesStartWithTheStandardOffset) {

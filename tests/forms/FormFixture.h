@@ -62,6 +62,17 @@ protected:
         return form;
     }
 
+    // A window on a real tz database, whose rules it refreshes as it runs.
+    std::unique_ptr<TClockForm> StartOn(const std::string& zoneinfoDir) {
+        TClockFormSetup setup;
+        setup.zoneinfoDir = zoneinfoDir;
+        setup.settingsPath = QString::fromStdString(SettingsPath());
+        auto form = std::make_unique<TClockForm>(std::move(setup));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+
     std::string SettingsPath() const { return dir + "/VtClock.cfg"; }
 
     static void RightClick(TClockForm& form, TMyQorClock* clock) {

@@ -65,12 +65,14 @@ TEST_F(SettingsStore, ClosingWithoutZoneClocksLeavesAnEmptyFile) {
     EXPECT_EQ(FileBytes(), "");
 }
 
-TEST_F(SettingsStore, RecordsOutsideTheCatalogueAreSkippedWhole) {
+TEST_F(SettingsStore, RecordsOutsideTheCatalogueAreKeptForWhenTheZonesAreBack) {
     WriteFile("7\r\nT\r\nnowhere\r\n1\r\nT\r\nNYC\r\n-1\r\nF\r\nneg\r\n");
     auto form = Start();
     ASSERT_EQ(form->Clocks()->size(), 1u);
     EXPECT_EQ(form->Clocks()->front()->Hint, u"NYC");
     EXPECT_EQ(form->width(), 130);
+    form->close();
+    EXPECT_EQ(FileBytes(), "1\r\nT\r\nNYC\r\n7\r\nT\r\nnowhere\r\n-1\r\nF\r\nneg\r\n");
 }
 
 TEST_F(SettingsStore, FileEndingAfterAnIndexLineGivesA24HourClockWithoutAlias) {

@@ -3,8 +3,10 @@
 
 For every zone of the catalogue and the year ahead: the second before and the second
 of each transition, and one instant every two weeks, must show the local time that
-zdump gives. The catalogue is built from the real "now", so this test is about the
-tzdata installed here and nothing else.
+zdump gives. Every other instant is asked of a program started now, the rest of one
+that was started three years ago and has refitted its rules since. The catalogue is
+built from the real "now", so this test is about the tzdata installed here and
+nothing else.
 """
 import datetime
 import os
@@ -69,20 +71,25 @@ def main():
                 "%Y-%m-%dT%H:%M:%S")
             expected.setdefault(t, {})[zone] = text
 
+    def stamp(t):
+        return datetime.datetime.fromtimestamp(t, datetime.timezone.utc).strftime(
+            "%Y-%m-%dT%H:%M:%SZ")
+
+    long_ago = ["--started", stamp(now - 3 * 365 * DAY)]
     failures = 0
     checks = 0
-    for t in sorted(expected):
-        stamp = datetime.datetime.fromtimestamp(t, datetime.timezone.utc).strftime(
-            "%Y-%m-%dT%H:%M:%SZ")
-        out = subprocess.run([tool, "--at", stamp], check=True, capture_output=True,
-                             text=True).stdout
+    for i, t in enumerate(sorted(expected)):
+        started = long_ago if i % 2 else []
+        out = subprocess.run([tool, *started, "--at", stamp(t)], check=True,
+                             capture_output=True, text=True).stdout
         shown = {f[1]: f[8] for f in (line.split("\t") for line in out.splitlines())}
         for zone, want in expected[t].items():
             checks += 1
             if shown.get(zone) != want:
                 failures += 1
                 if failures <= 40:
-                    print(f"MISMATCH {zone} at {stamp}: clock {shown.get(zone)}, tzdata {want}")
+                    print(f"MISMATCH {zone} at {stamp(t)} {' '.join(started)}: "
+                          f"clock {shown.get(zone)}, tzdata {want}")
     print(f"crosscheck: {len(zones)} zones, {len(expected)} instants, {checks} checks")
     print(f"{checks - failures} passed, {failures} failed")
     return 1 if failures else 0

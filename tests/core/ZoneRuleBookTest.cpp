@@ -1,0 +1,198 @@
+// Rules fitted at one moment must stay exact for as long as the program runs: a sweep
+// over start dates, each followed through four years of refits, against zdump.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "TestTime.h"
+#include "TimeZones.h"
+#include "ZdumpOracle.h"
+#include "ZoneConversion.h"
+#include "ZoneInfoRegistry.h"
+#include "ZoneRuleBook.h"
+
+namespace vt {
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kFourYears = (4 * 365 + 1) * kDay;
+
+std::int64_t OffsetShown(const TIME_ZONE_INFORMATION& tzi, std::int64_t t) {
+    return -BiasInForceAt(tzi, t * 1000) * 60;
+}
+
+// What zdump says of one zone file over a span of years, read once.
+class Truth {
+public:
+    Truth(const std::string& path, std::int64_t lo, std::int64_t hi)
+        : points_(test::ZdumpTransitions(path, lo, hi)), initial_(test::LibcOffsetAt(path, lo)) {}
+
+    std::int32_t OffsetAt(std::int64_t t) const {
+        const auto next = std::upper_bound(
+            points_.begin(), points_.end(), t,
+            [](std::int64_t value, const auto& point) { return value < point.at; });
+        return next == points_.begin() ? initial_ : std::prev(next)->utoff;
+    }
+    // Where the zone's offset may change within [from, to).
+    std::vector<std::int64_t> ChangesIn(std::int64_t from, std::int64_t to) const {
+        std::vector<std::int64_t> changes;
+        for (const auto& point : points_) {
+            if (point.at >= from && point.at < to) {
+                changes.push_back(point.at);
+            }
+        }
+        return changes;
+    }
+
+private:
+    std::vector<test::ZdumpPoint> points_;
+    std::int32_t initial_;
+};
+
+// Instants where the rules in force over [from, to) could be wrong: both sides of every
+// real change and of every date the rules themselves name, and one each day between.
+std::vector<std::int64_t> PointsToCheck(const TIME_ZONE_INFORMATION& tzi, const Truth& truth,
+                                        std::int64_t from, std::int64_t to) {
+    std::vector<std::int64_t> points{from, to - 1};
+    for (std::int64_t t : truth.ChangesIn(from, to)) {
+        points.insert(points.end(), {t - 1, t});
+    }
+    const int firstYear = UnixMsToSystemTime(from * 1000).wYear - 1;
+    const int lastYear = UnixMsToSystemTime(to * 1000).wYear + 1;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        for (const auto& [date, bias] :
+             {std::pair{tzi.DaylightDate, tzi.Bias + tzi.StandardBias},
+              std::pair{tzi.StandardDate, tzi.Bias + tzi.DaylightBias}}) {
+            if (const auto wall = TransitionWallTime(date, year)) {
+                const std::int64_t at = *wall / 1000 + std::int64_t{bias} * 60;
+                points.insert(points.end(), {at - 1, at});
+            }
+        }
+    }
+    for (std::int64_t t = from; t < to; t += kDay) {
+        points.push_back(t);
+    }
+    std::erase_if(points, [&](std::int64_t t) { return t < from || t >= to; });
+    return points;
+}
+
+struct Zone {
+    std::string name;
+    std::string path;
+    std::unique_ptr<Truth> truth;
+};
+
+// Starts a program at every `step` from `first` to `last` and follows it through four
+// years of ticks: every second shows what zdump says. Returns the number of refits.
+std::size_t SweepStarts(const std::string& dir, const std::vector<std::string>& names,
+                        std::int64_t first, std::int64_t last, std::int64_t step) {
+    std::vector<Zone> zones;
+    for (const std::string& name : names) {
+        const std::string path = dir + "/" + name;
+        zones.push_back(
+            {name, path, std::make_unique<Truth>(path, first - kDay, last + kFourYears)});
+    }
+    std::size_t refits = 0;
+    for (std::int64_t start = first; start <= last; start += step) {
+        auto book = std::make_shared<TZoneRuleBook>(dir);
+        TTimeZoneList catalogue;
+        for (const Zone& zone : zones) {
+            catalogue.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{zone.name, "", {}}));
+        }
+        book->Refresh(catalogue, start);
+        for (std::int64_t t = start; t < start + kFourYears;) {
+            const std::int64_t next = std::min(book->NextRefit(), start + kFourYears);
+            EXPECT_GT(next, t) << "refits must move on";
+            for (std::size_t i = 0; i < zones.size(); ++i) {
+                const TIME_ZONE_INFORMATION& tzi = catalogue[i]->TZI;
+                for (std::int64_t at : PointsToCheck(tzi, *zones[i].truth, t, next)) {
+                    if (OffsetShown(tzi, at) != zones[i].truth->OffsetAt(at)) {
+                        ADD_FAILURE() << zones[i].name << " started at " << start << " shows "
+                                      << OffsetShown(tzi, at) << " at " << at << ", tzdata says "
+                                      << zones[i].truth->OffsetAt(at);
+                        return refits;
+                    }
+                }
+            }
+            book->Refresh(catalogue, next);
+            ++refits;
+            t = next;
+        }
+    }
+    return refits;
+}
+
+class RuleBookSweep : public testing::TestWithParam<const char*> {};
+
+TEST_P(RuleBookSweep, EveryStartStaysExactForFourYears) {
+    const std::vector<std::string> zones = {
+        "Test/Berlin",    "Test/Sydney", "Test/Jerusalem", "Test/Dublin",  "Test/Nuuk",
+        "Test/Lord_Howe", "Test/Dated",  "Test/Shift",     "Test/Ramadan", "Test/Rabat"};
+    const std::size_t refits = SweepStarts(GetParam(), zones, test::UnixSeconds(2025, 6, 1),
+                                           test::UnixSeconds(2030, 6, 1), 9 * kDay);
+    EXPECT_GT(refits, 200u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SlimAndFat, RuleBookSweep,
+                         testing::Values(VT_ZONEINFO_SLIM, VT_ZONEINFO_FAT),
+                         [](const auto& info) { return info.index == 0 ? "slim" : "fat"; });
+
+// The same sweep on the zones of the installed tzdata whose rules are hardest to tell by
+// two dates: this checks the database installed here, as the cross-check does.
+TEST(RuleBookSweepSystem, UnusualZonesOfTheInstalledDatabase) {
+    const std::string dir = SystemZoneinfoDir();
+    std::vector<std::string> zones;
+    for (const char* name : {"Africa/Casablanca", "Africa/El_Aaiun", "Asia/Jerusalem", "Asia/Gaza",
+                             "Asia/Hebron", "America/Nuuk", "America/Scoresbysund", "Europe/Dublin",
+                             "Australia/Lord_Howe", "Pacific/Chatham"}) {
+        if (std::ifstream(dir + "/" + name)) {
+            zones.push_back(name);
+        }
+    }
+    if (zones.empty()) {
+        GTEST_SKIP() << "no tz database in " << dir;
+    }
+    SweepStarts(dir, zones, test::UnixSeconds(2025, 1, 1), test::UnixSeconds(2029, 1, 1),
+                13 * kDay);
+}
+
+// A jump of the system clock is just another moment: rules fitted in 1970 give way at
+// the first tick after the clock is set, and so do rules fitted in 2035 when it is set
+// back.
+TEST(RuleBook, FollowsTheClockWhereverItJumps) {
+    const std::string path = std::string(VT_ZONEINFO_SLIM) + "/Test/Berlin";
+    for (const auto& [before, after] :
+         {std::pair{std::int64_t{0}, test::UnixSeconds(2027, 7, 1)},
+          std::pair{test::UnixSeconds(2035, 1, 1), test::UnixSeconds(2027, 7, 1)}}) {
+        TZoneRuleBook book(VT_ZONEINFO_SLIM);
+        TTimeZoneList catalogue;
+        catalogue.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{"Test/Berlin", "", {}}));
+        book.Refresh(catalogue, before);
+        book.Refresh(catalogue, after);
+        EXPECT_EQ(OffsetShown(catalogue[0]->TZI, after), test::LibcOffsetAt(path, after));
+        EXPECT_FALSE(book.Refresh(catalogue, after + 1)) << "nothing to do a second later";
+    }
+}
+
+TEST(RuleBook, RunUntilRefitsOnTheWayAndEndsAtTheMomentAsked) {
+    auto book = std::make_shared<TZoneRuleBook>(VT_ZONEINFO_SLIM);
+    TZoneInfoRegistry registry(book, test::kFixtureNow);
+    TTimeZoneList catalogue;
+    ASSERT_TRUE(GetTimeZones(registry, catalogue));
+    book->Refresh(catalogue, test::kFixtureNow);
+    const std::int64_t later = test::UnixSeconds(2030, 1, 15);  // inside a Rabat period
+    book->RunUntil(catalogue, later);
+    EXPECT_LE(later, book->NextRefit() - 1);
+    for (const auto& zone : catalogue) {
+        if (zone->KeyName != "Test/Broken") {
+            EXPECT_EQ(
+                OffsetShown(zone->TZI, later),
+                test::LibcOffsetAt(std::string(VT_ZONEINFO_SLIM) + "/" + zone->KeyName, later))
+                << zone->KeyName;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vt

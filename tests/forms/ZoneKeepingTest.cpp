@@ -1,0 +1,133 @@
+// The window on a real tz database: saved clocks keep their zone across updates of the
+// database, and the rules stay exact as the clock moves and the database changes.
+#include <filesystem>
+#include <fstream>
+
+#include "FormFixture.h"
+#include "TestTime.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ZoneKeeping : public test::FormTest {
+protected:
+    // A copy of the fixture database whose zone.tab lists `zones` (name, country).
+    std::string Database(const std::string& name, const std::vector<std::string>& zones) {
+        const fs::path tree = fs::path(dir) / name;
+        fs::copy(VT_ZONEINFO_SLIM, tree, fs::copy_options::recursive);
+        // The copy loses the link between the old and the new name; a real database has it.
+        fs::remove(tree / "Test/Kiev");
+        fs::create_symlink("Kyiv", tree / "Test/Kiev");
+        std::ofstream table(tree / "zone.tab", std::ios::trunc);
+        for (const std::string& zone : zones) {
+            table << "XX\t+0000+00000\t" << zone << "\n";
+        }
+        return tree.string();
+    }
+    static int IndexOf(const TClockForm& form, const std::string& zone) {
+        for (std::size_t i = 0; i < form.TimeZones().size(); ++i) {
+            if (form.TimeZones()[i]->KeyName == zone) {
+                return static_cast<int>(i);
+            }
+        }
+        ADD_FAILURE() << zone << " is not in the catalogue";
+        return 0;
+    }
+    // Adds a clock and gives it a zone and an alias as the selection dialog would.
+    static TMyQorClock* AddClock(TClockForm& form, const std::string& zone, const QString& alias) {
+        form.AddItemClick(&form);
+        TMyQorClock* clock = form.Clocks()->back();
+        const int index = IndexOf(form, zone);
+        clock->LocalTime = false;
+        clock->FTimeZone = form.TimeZones()[index]->TZI;
+        clock->Hint = alias;
+        clock->Tag = index;
+        clock->UpdateTime();
+        return clock;
+    }
+    std::string FileBytes() const {
+        std::ifstream in(SettingsPath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(ZoneKeeping, SavedClocksKeepTheirZoneWhenTheDatabaseGainsLosesOrRenamesZones) {
+    // Before the update: no Test/Dated yet, Kyiv still under its old name.
+    const std::string before = Database(
+        "before", {"Test/Berlin", "Test/Kiev", "Test/Kolkata", "Test/Shift", "Test/Sydney"});
+    auto form = StartOn(before);
+    AddClock(*form, "Test/Kolkata", QStringLiteral("Mumbai desk"))->AM_PM = true;
+    AddClock(*form, "Test/Kiev", QStringLiteral("Kyiv team"));
+    AddClock(*form, "Test/Shift", QStringLiteral("gone"));
+    form->close();
+
+    // After: Test/Dated added before both, Test/Kiev renamed, Test/Shift withdrawn.
+    const std::string after = Database(
+        "after", {"Test/Berlin", "Test/Dated", "Test/Kolkata", "Test/Kyiv", "Test/Sydney"});
+    form = StartOn(after);
+    ASSERT_EQ(form->Clocks()->size(), 2u);
+    TMyQorClock* mumbai = form->Clocks()->at(0);
+    TMyQorClock* kyiv = form->Clocks()->at(1);
+    EXPECT_EQ(mumbai->Tag, IndexOf(*form, "Test/Kolkata"));
+    EXPECT_EQ(mumbai->Hint, u"Mumbai desk");
+    EXPECT_TRUE(mumbai->AM_PM);
+    EXPECT_EQ(mumbai->Caption(), u"5:35 PM");
+    EXPECT_EQ(kyiv->Tag, IndexOf(*form, "Test/Kyiv"));
+    EXPECT_EQ(kyiv->Caption(), u"15:05");
+    form->close();
+    // Saved back by their new positions; the withdrawn zone's clock stays in the file.
+    EXPECT_EQ(FileBytes(), "2\r\nT\r\nMumbai desk\r\n3\r\nF\r\nKyiv team\r\n3\r\nF\r\ngone\r\n");
+
+    // Once the zone is back, so is its clock; the renamed zone is found by its file.
+    form = StartOn(before);
+    ASSERT_EQ(form->Clocks()->size(), 3u);
+    EXPECT_EQ(form->Clocks()->at(2)->Tag, IndexOf(*form, "Test/Shift"));
+    EXPECT_EQ(form->Clocks()->at(1)->Tag, IndexOf(*form, "Test/Kiev"));
+}
+
+TEST_F(ZoneKeeping, RulesFollowTheClockWhereverItIsSet) {
+    auto form = StartOn(VT_ZONEINFO_SLIM);  // started 2026-07-01 12:05:09 UTC
+    TMyQorClock* rabat = AddClock(*form, "Test/Rabat", QStringLiteral("Rabat"));
+    EXPECT_EQ(rabat->Caption(), u"13:05");
+    struct Step {
+        const char* what;
+        SYSTEMTIME utc;
+        const char16_t* shown;
+    };
+    const Step steps[] = {
+        {"years later, inside a Ramadan period", test::At(2030, 1, 15, 9, 30), u"09:30"},
+        {"after it", test::At(2030, 3, 1, 9, 30), u"10:30"},
+        {"set back to an earlier period", test::At(2027, 2, 10, 9, 30), u"09:30"},
+        {"set back to 1970", test::At(1970, 1, 1, 9, 30), u"10:30"},
+        {"set right again", test::At(2028, 2, 1, 9, 30), u"09:30"},
+    };
+    for (const Step& step : steps) {
+        clock.utc = step.utc;
+        form->MainTimerTimer(form->MainTimer);
+        EXPECT_EQ(rabat->Caption(), step.shown) << step.what;
+    }
+    EXPECT_EQ(rabat->Hint, u"Rabat");
+    EXPECT_EQ(rabat->Tag, IndexOf(*form, "Test/Rabat"));
+}
+
+TEST_F(ZoneKeeping, ADatabaseUpdateOnDiskReachesTheClocksWithinSeconds) {
+    const std::string tree = Database("live", {"Test/Kolkata", "Test/Sydney"});
+    auto form = StartOn(tree);
+    TMyQorClock* clock = AddClock(*form, "Test/Kolkata", QStringLiteral("desk"));
+    ASSERT_EQ(clock->Caption(), u"17:35");
+
+    // As a package update does: the new file beside the old, renamed over it.
+    fs::copy_file(fs::path(tree) / "Test/Sydney", fs::path(tree) / "Test/.Kolkata.new");
+    fs::rename(fs::path(tree) / "Test/.Kolkata.new", fs::path(tree) / "Test/Kolkata");
+    for (int waited = 0; waited < 5000 && clock->Caption() != u"22:05"; waited += 50) {
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(clock->Caption(), u"22:05") << "Sydney's rules under the old name";
+    EXPECT_EQ(clock->Hint, u"desk");
+    EXPECT_EQ(form->TimeZones()[clock->Tag]->KeyName, "Test/Kolkata");
+}
+
+}  // namespace
+}  // namespace vt
