@@ -9,6 +9,7 @@
 #include "SystemClock.h"
 #include "TimeZones.h"
 #include "ZoneInfoRegistry.h"
+#include "ZoneRuleBook.h"
 
 namespace {
 
@@ -21,6 +22,40 @@ void BM_BuildCatalogue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond);
+
+// What a refresh costs: every zone's rules fitted anew, after the zone database changed
+// on disk (every file read again) or not.
+void BM_RefreshCatalogue(benchmark::State& state) {
+    const bool reread = state.range(0) != 0;
+    auto book = std::make_shared<vt::TZoneRuleBook>(vt::SystemZoneinfoDir());
+    const std::int64_t now = std::time(nullptr);
+    vt::TZoneInfoRegistry registry(book, now);
+    vt::TTimeZoneList zones;
+    vt::GetTimeZones(registry, zones);
+    bool later = false;
+    for (auto _ : state) {
+        if (reread) {
+            book->Reread();
+        }
+        later = !later;  // five years on and back again: outside every zone's window
+        benchmark::DoNotOptimize(book->Refresh(zones, later ? now + 5 * 366 * 86400 : now));
+    }
+}
+BENCHMARK(BM_RefreshCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the main timer adds to every tick: telling that no zone is due.
+void BM_RefreshNothingDue(benchmark::State& state) {
+    auto book = std::make_shared<vt::TZoneRuleBook>(vt::SystemZoneinfoDir());
+    const std::int64_t now = std::time(nullptr);
+    vt::TZoneInfoRegistry registry(book, now);
+    vt::TTimeZoneList zones;
+    vt::GetTimeZones(registry, zones);
+    book->Refresh(zones, now);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(book->Refresh(zones, now + 1));
+    }
+}
+BENCHMARK(BM_RefreshNothingDue)->Unit(benchmark::kNanosecond);
 
 // What a zone clock does every second: read the clock, convert, format.
 void BM_ZoneClockText(benchmark::State& state) {
