@@ -1,19 +1,43 @@
-// Replacing a file so that a reader, or the next start after a crash, finds either the
-// old content or the new, never a file cut short.
+// Reading and replacing small files so that no file can hang, exhaust or crash the
+// program, and a reader, or the next start after a crash, finds either the old content
+// or the new, never a file cut short.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace vt {
 
-// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`.
-// On any failure the old file stays as it was and the temporary one is removed.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+enum class TWriteOutcome {
+    kWritten,
+    kFailed,          // nothing changed: the old file, if any, is as it was
+    kWriteProtected,  // the file exists and may not be written: left untouched
+};
 
-// The whole file, or nullopt when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// Replaces the file at `path` (through a symlink, the file it points at) with a
+// temporary file written beside it, flushed to disk and renamed over it; the folder
+// is flushed after. The new file keeps the old one's mode and, where permitted, owner
+// and group. Temporaries that an earlier save left behind are removed.
+TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Files the program reads are small; anything larger than this is not one of them.
+inline constexpr std::size_t kMostFileBytes = 16 * 1024 * 1024;
+
+// The whole of a regular file, read without blocking, or nullopt when it cannot be
+// read: missing, not a regular file (a folder, a FIFO, a device), or larger than
+// `mostBytes`.
+std::optional<std::string> ReadWholeFile(const std::string& path,
+                                         std::size_t mostBytes = kMostFileBytes);
+
+// Whether a file stands at `path` that this user may not, or should not, replace: one
+// without write permission or with no write bit at all (write-protected even for root),
+// or something that is no regular file.
+bool IsWriteProtected(const std::string& path);
+
+// Whether anything (a file, a folder, a dangling link) stands at `path`.
+bool PathExists(const std::string& path);
 
 // Whether new files can be made in the directory `dir`.
 bool IsWritableDirectory(const std::string& dir);

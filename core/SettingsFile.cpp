@@ -7,6 +7,7 @@ namespace vt {
 namespace {
 
 constexpr char kCtrlZ = 26;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Windows-1252 bytes 0x80..0x9F; the five it leaves undefined map to the C1 controls.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -79,20 +80,23 @@ int HexDigit(char c) {
 
 }  // namespace
 
-TLineReader::TLineReader(std::string_view bytes) : bytes_(bytes.substr(0, bytes.find(kCtrlZ))) {}
+TLineReader::TLineReader(std::string_view bytes) : bytes_(bytes.substr(0, bytes.find(kCtrlZ))) {
+    if (bytes_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        pos_ = kByteOrderMark.size();
+    }
+}
 
 std::string_view TLineReader::ReadLine() {
     if (Eof()) {
         return {};
     }
-    const std::size_t cr = bytes_.find('\r', pos_);
-    const std::size_t end = cr == std::string_view::npos ? bytes_.size() : cr;
+    const std::size_t brk = bytes_.find_first_of("\r\n", pos_);
+    const std::size_t end = brk == std::string_view::npos ? bytes_.size() : brk;
     const std::string_view line = bytes_.substr(pos_, end - pos_);
     pos_ = end;
     if (pos_ < bytes_.size()) {
-        ++pos_;  // the CR
-        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') {
-            ++pos_;
+        if (bytes_[pos_++] == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') {
+            ++pos_;  // CR LF
         }
     }
     return line;
@@ -179,9 +183,24 @@ std::string WriteSettings(const std::vector<TSavedClock>& clocks) {
     for (const TSavedClock& clock : clocks) {
         bytes += std::to_string(clock.zoneIndex) + "\r\n";
         bytes += clock.amPm ? "T\r\n" : "F\r\n";
-        bytes += clock.alias + "\r\n";
+        bytes += CleanAlias(clock.alias) + "\r\n";
     }
     return bytes;
+}
+
+std::string CleanAlias(std::string_view alias) {
+    std::string clean(alias);
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(clean[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            clean[i] = ' ';
+        } else if (byte == 0xC2 && i + 1 < clean.size() &&
+                   static_cast<unsigned char>(clean[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(clean[i + 1]) <= 0x9F) {
+            clean.replace(i, 2, " ");  // U+0080..U+009F, the C1 controls
+        }
+    }
+    return clean;
 }
 
 }  // namespace vt

@@ -1,7 +1,8 @@
 // "VtClock.cfg": three text lines per saved clock (zone index, "T" for 12-hour display
-// or "F", alias), each ended by CR LF. The reader takes the files older versions wrote:
-// CR (with one LF after it) ends a line, Ctrl-Z ends the file, and a line that is not
-// UTF-8 is Windows-1252 text.
+// or "F", alias), each ended by CR LF. The reader takes the files older versions wrote,
+// and files edited by hand: CR (with one LF after it) or LF alone ends a line, Ctrl-Z
+// ends the file, a UTF-8 byte-order mark is skipped, and a line that is not UTF-8 is
+// Windows-1252 text. No alias holds a control character, so none can break a record.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,12 @@ struct TSavedClock {
     friend bool operator==(const TSavedClock&, const TSavedClock&) = default;
 };
 
+// Aliases are written cleaned (CleanAlias).
 std::string WriteSettings(const std::vector<TSavedClock>& clocks);
+
+// The alias with every control character (C0, DEL, C1: line breaks, Ctrl-Z, tabs)
+// turned into a space.
+std::string CleanAlias(std::string_view alias);
 
 // Every record in file order; a line that does not parse as an index is skipped on its
 // own, and a record cut short by the end of the file reads its missing lines as empty.

@@ -28,7 +28,6 @@ private:
 };
 
 void ReadZoneValues(TRegistry& registry, HKEY zoneKey, TTimeZoneInfo& zone) {
-    // Zeroed, so a value shorter than 44 bytes leaves the rest of the rules zero.
     auto value = std::make_unique<BYTE[]>(kValueBytes);
     DWORD size = kValueBytes;
     if (registry.RegQueryValueExA(zoneKey, "Display", value.get(), &size) == ERROR_SUCCESS) {
@@ -37,6 +36,9 @@ void ReadZoneValues(TRegistry& registry, HKEY zoneKey, TTimeZoneInfo& zone) {
         zone.DisplayName.assign(text, strnlen(text, count));
     }
     size = kValueBytes;
+    // Zeroed anew, so a value shorter than 44 bytes leaves the rest of the rules zero
+    // rather than bytes of the display name.
+    std::fill_n(value.get(), kValueBytes, BYTE{0});
     if (registry.RegQueryValueExA(zoneKey, "TZI", value.get(), &size) == ERROR_SUCCESS) {
         UnpackTziValue(value.get(), zone.TZI);
     }

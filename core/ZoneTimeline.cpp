@@ -40,14 +40,24 @@ std::vector<TZoneChange> TZoneTimeline::FooterChanges(int fromYear, int toYear) 
     }
     const TZoneState standard{footer_->standardOffset, false};
     const TZoneState daylight{footer_->daylightOffset, true};
+    // Year by year, as RFC 8536 and the reference reader take a TZ string: daylight time
+    // from its start to its end, or outside [end, start) where the end comes first; and
+    // all year where it lasts a year or more ("EST5EDT,0/0,J365/25"), with no change.
     for (int year = fromYear; year <= toYear; ++year) {
-        changes.push_back({RuleWallTime(footer_->daylightStart, year) - standard.utoff, daylight});
-        changes.push_back({RuleWallTime(footer_->daylightEnd, year) - daylight.utoff, standard});
+        const std::int64_t start = RuleWallTime(footer_->daylightStart, year) - standard.utoff;
+        const std::int64_t end = RuleWallTime(footer_->daylightEnd, year) - daylight.utoff;
+        const std::int64_t yearLength = (IsLeapYear(year) ? 366 : 365) * kSecondsPerDay;
+        if (end < start) {
+            changes.push_back({end, standard});
+            changes.push_back({start, daylight});
+        } else if (start < end && end - start < yearLength) {
+            changes.push_back({start, daylight});
+            changes.push_back({end, standard});
+        }
     }
     std::stable_sort(changes.begin(), changes.end(),
                      [](const TZoneChange& a, const TZoneChange& b) { return a.at < b.at; });
-    // A rule of daylight time all year ends one year exactly where it starts the next:
-    // of changes at the same instant only the last one counts.
+    // Of changes at the same instant only the last one counts.
     std::vector<TZoneChange> distinct;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         if (i + 1 == changes.size() || changes[i + 1].at != changes[i].at) {
@@ -63,14 +73,18 @@ TZoneState TZoneTimeline::StateAt(std::int64_t t) const {
             return {footer_->standardOffset, false};
         }
         const int year = UtcYear(t);
-        TZoneState state{footer_->daylightOffset, true};  // before the first change of year-1
-        for (const TZoneChange& change : FooterChanges(year - 1, year + 1)) {
-            if (change.at > t) {
-                break;
-            }
-            state = change.state;
+        const std::vector<TZoneChange> changes = FooterChanges(year - 1, year + 1);
+        const auto next = std::upper_bound(
+            changes.begin(), changes.end(), t,
+            [](std::int64_t value, const TZoneChange& change) { return value < change.at; });
+        if (next != changes.begin()) {
+            return std::prev(next)->state;
         }
-        return state;
+        // Before the first change the other state holds; with no change at all,
+        // daylight time holds all year.
+        const bool daylight = changes.empty() || !changes.front().state.isdst;
+        return daylight ? TZoneState{footer_->daylightOffset, true}
+                        : TZoneState{footer_->standardOffset, false};
     }
     const auto next = std::upper_bound(
         transitions_.begin(), transitions_.end(), t,

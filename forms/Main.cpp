@@ -58,7 +58,11 @@ TClockForm::TClockForm(TClockFormSetup setup)
     TopWin = new TTopMost(this);
     TopWin->setObjectName(QStringLiteral("TopWin"));
 
-    FSettingsPath = FSetup.settingsPath.isEmpty() ? DefaultSettingsPath() : FSetup.settingsPath;
+    const TSettingsPaths paths = FSetup.settingsPath.isEmpty()
+                                     ? DefaultSettingsPaths()
+                                     : TSettingsPaths{FSetup.settingsPath, FSetup.settingsPath};
+    FSettingsReadPath = paths.read;
+    FSettingsPath = paths.write;
     Loaded();
 }
 

@@ -39,7 +39,7 @@ struct TClockFormSetup {
     // A fixed catalogue in place of the tz database, whose rules are never refreshed.
     std::function<std::unique_ptr<TRegistry>()> zoneDatabase;
     std::string zoneinfoDir;  // default: the system's tz database
-    QString settingsPath;     // default: beside the program, else the user's config folder
+    QString settingsPath;     // read and written; default: DefaultSettingsPaths()
 };
 
 class TClockForm : public QWidget, public TAlignHost {
@@ -115,7 +115,13 @@ private:
     TMyQorClock* FCurClock = nullptr;
     TMyQorClock* FLocalClock = nullptr;
     TClockFormSetup FSetup;
-    QString FSettingsPath;
+    QString FSettingsPath;      // written at close
+    QString FSettingsReadPath;  // read at start
+    // The file read at start holds what the next save would not write back the same
+    // (lines the reader could not use, another encoding): it is kept as ".bak" first.
+    bool FBackUpBeforeSave = false;
+    // The file exists but could not be read: it is never replaced.
+    bool FKeepSettingsFile = false;
     std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;
     // Saved clocks that this run could not show (their zone is not in the catalogue):

@@ -7,13 +7,16 @@
 
 namespace vt {
 
-QString DefaultSettingsPath() {
+TSettingsPaths DefaultSettingsPaths() {
     const QString programDir = QCoreApplication::applicationDirPath();
+    const QString besideProgram = programDir + QStringLiteral("/VtClock.cfg");
     if (IsWritableDirectory(programDir.toStdString())) {
-        return programDir + QStringLiteral("/VtClock.cfg");
+        return {besideProgram, besideProgram};
     }
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-           QStringLiteral("/VtClock.cfg");
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                         QStringLiteral("/VtClock.cfg");
+    const bool userHasOne = PathExists(user.toStdString());
+    return {userHasOne || !PathExists(besideProgram.toStdString()) ? user : besideProgram, user};
 }
 
 }  // namespace vt

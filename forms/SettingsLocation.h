@@ -5,8 +5,14 @@
 
 namespace vt {
 
-// Beside the program file; where that folder cannot be written (a copy installed in a
-// system folder), in the user's configuration folder for the program instead.
-QString DefaultSettingsPath();
+struct TSettingsPaths {
+    QString read;   // where the clocks come from at start
+    QString write;  // where they go at close
+};
+
+// Beside the program file. Where that folder cannot be written (a copy installed in a
+// system folder), the clocks go to the user's configuration folder for the program,
+// and come from there once it holds a file, else from beside the program.
+TSettingsPaths DefaultSettingsPaths();
 
 }  // namespace vt

@@ -12,8 +12,8 @@
 namespace vt {
 
 void TClockForm::SaveClocks() {
-    if (!FClocks) {
-        return;  // saved already: the window closed before
+    if (!FClocks || FKeepSettingsFile) {
+        return;  // saved already (the window closed before), or not ours to replace
     }
     std::vector<TSavedClock> saved;
     for (const TMyQorClock* clock : *FClocks) {
@@ -26,8 +26,18 @@ void TClockForm::SaveClocks() {
     }
     saved.insert(saved.end(), FUnrestored.begin(), FUnrestored.end());
     const std::string path = FSettingsPath.toStdString();
+    if (IsWriteProtected(path)) {
+        std::fprintf(stderr, "vtclock: %s is write-protected; the clocks were not saved\n",
+                     path.c_str());
+        return;
+    }
     const std::string bytes = WriteSettings(saved);
     QDir().mkpath(QFileInfo(FSettingsPath).absolutePath());
+    if (FBackUpBeforeSave && FSettingsReadPath == FSettingsPath) {
+        if (const std::optional<std::string> old = ReadWholeFile(path)) {
+            WriteFileAtomically(path + ".bak", *old);
+        }
+    }
     // The names first: they are only ever read beside the settings file they were
     // written for, so a save cut short between the two keeps the older file valid.
     // Failures are not reported; the files written before stay whole.
@@ -36,12 +46,20 @@ void TClockForm::SaveClocks() {
 }
 
 void TClockForm::RestoreClocks() {
-    const std::string path = FSettingsPath.toStdString();
+    const std::string path = FSettingsReadPath.toStdString();
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
+        if (PathExists(path)) {
+            FKeepSettingsFile = true;
+            std::fprintf(stderr,
+                         "vtclock: cannot read %s; no clocks restored, and it will not be "
+                         "replaced\n",
+                         path.c_str());
+        }
         return;
     }
     std::vector<TSavedClock> records = ReadSettings(*bytes);
+    FBackUpBeforeSave = WriteSettings(records) != *bytes;
     if (const std::optional<std::string> names = ReadWholeFile(path + kZoneNamesSuffix)) {
         ReadZoneNames(*names, *bytes, records);
     }

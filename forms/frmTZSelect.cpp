@@ -1,5 +1,7 @@
 #include "frmTZSelect.h"
 
+#include "SettingsFile.h"
+
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -44,6 +46,16 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
 
     AliasEdit = new QLineEdit(this);
     AliasEdit->setGeometry(32, 120, 233, 21);
+    // An alias is one line of text: pasted line breaks and other control characters
+    // become spaces, so no alias can break the settings file's records.
+    connect(AliasEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString clean = QString::fromStdString(CleanAlias(text.toStdString()));
+        if (clean != text) {
+            const int cursor = AliasEdit->cursorPosition();
+            AliasEdit->setText(clean);
+            AliasEdit->setCursorPosition(cursor);
+        }
+    });
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, TZListBox);

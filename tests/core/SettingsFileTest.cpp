@@ -1,14 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-
-#include "AtomicFile.h"
 #include "SettingsFile.h"
 
 namespace vt {
@@ -59,11 +50,12 @@ TEST(SettingsFile, ByteInputsToRecords) {
          {{42, true, "z"}}},
         {"the file ends after an index line", "7\r\n", {{7, false, ""}}},
         {"the file ends after the flag line", "7\r\nT", {{7, true, ""}}},
-        {"LF alone does not end a line", "7\nF\nfoo\n", {}},
+        {"LF alone ends a line: a file edited on Linux", "7\nT\nfoo\n5\nF\nbar\n",
+         {{7, true, "foo"}, {5, false, "bar"}}},
+        {"a byte-order mark is skipped", "\xEF\xBB\xBF" "7\r\nT\r\nfoo\r\n", {{7, true, "foo"}}},
+        {"a byte-order mark only at the start", "7\r\nT\r\n\xEF\xBB\xBF\r\n", {{7, true, "\xEF\xBB\xBF"}}},
         {"CR alone ends a line", "7\rT\rfoo\r", {{7, true, "foo"}}},
-        {"CR LF LF: the second LF is text of the flag line",
-         "7\r\n\nT\r\nfoo\r\n",
-         {{7, false, "foo"}}},
+        {"CR LF LF: an empty flag line", "7\r\n\nT\r\nfoo\r\n", {{7, false, "T"}}},
         {"Ctrl-Z ends the file",
          "1\r\nT\r\na\r\n\x1a"
          "2\r\nT\r\nb\r\n",
@@ -83,66 +75,26 @@ TEST(SettingsFile, ByteInputsToRecords) {
     }
 }
 
+// No alias can break the record structure: what is written reads back as written.
+TEST(SettingsFile, AliasesNeverHoldControlCharacters) {
+    const Clocks clocks{{1, false, "Sales call\r\n2024"},
+                        {2, true, "Berlin team"},
+                        {3, false, "tab\there, Ctrl-Z \x1a, DEL \x7f, NEL \xc2\x85 end"},
+                        {4, false, "\n12"}};
+    const Clocks expected{{1, false, "Sales call  2024"},
+                          {2, true, "Berlin team"},
+                          {3, false, "tab here, Ctrl-Z  , DEL  , NEL   end"},
+                          {4, false, " 12"}};
+    EXPECT_EQ(ReadSettings(WriteSettings(clocks)), expected);
+    EXPECT_EQ(WriteSettings(expected), WriteSettings(clocks));
+    EXPECT_EQ(CleanAlias("Köln €"), "Köln €") << "printable text is kept";
+}
+
 TEST(SettingsFile, DecodesOnlyInvalidUtf8AsWindows1252) {
     EXPECT_EQ(DecodeLine("plain"), "plain");
     EXPECT_EQ(DecodeLine("\xe2\x82\xac"), "€");
     EXPECT_EQ(DecodeLine("\xc0\xaf"), "À¯") << "overlong UTF-8 is no UTF-8";
     EXPECT_EQ(DecodeLine("\x81"), "\xc2\x81") << "undefined in 1252: the C1 control";
-}
-
-class AtomicFile : public testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vtclock-atomic-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        path = dir + "/VtClock.cfg";
-    }
-    void TearDown() override {
-        chmod(dir.c_str(), 0700);
-        std::filesystem::remove_all(dir);
-    }
-    std::string dir, path;
-};
-
-TEST_F(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
-    ASSERT_TRUE(WriteFileAtomically(path, "old\r\n"));
-    ASSERT_TRUE(WriteFileAtomically(path, "new\r\n"));
-    EXPECT_EQ(ReadWholeFile(path), "new\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
-}
-
-TEST_F(AtomicFile, FailedWriteKeepsTheOldFile) {
-    ASSERT_TRUE(WriteFileAtomically(path, "1\r\nF\r\nkeep me\r\n"));
-    ASSERT_EQ(chmod(dir.c_str(), 0500), 0);
-    if (access(dir.c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "running as a user that may write anywhere";
-    }
-    EXPECT_FALSE(IsWritableDirectory(dir));
-    EXPECT_FALSE(WriteFileAtomically(path, ""));
-    EXPECT_EQ(ReadWholeFile(path), "1\r\nF\r\nkeep me\r\n");
-}
-
-TEST_F(AtomicFile, WriteCutShortKeepsTheOldFile) {
-    ASSERT_TRUE(WriteFileAtomically(path, "1\r\nF\r\nkeep me\r\n"));
-    // A file size limit makes the write fail part way, as a full disk does, and holds
-    // for root too.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool written = WriteFileAtomically(path, "2\r\nT\r\na much longer alias\r\n");
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(ReadWholeFile(path), "1\r\nF\r\nkeep me\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary";
-}
-
-TEST(AtomicFileRead, MissingFileIsNoFile) {
-    EXPECT_FALSE(ReadWholeFile("/nonexistent/VtClock.cfg"));
 }
 
 }  // namespace

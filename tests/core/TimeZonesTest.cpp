@@ -120,7 +120,9 @@ TEST(GetTimeZones, TziValueGoesToTheNamedMembers) {
 
 TEST(GetTimeZones, ShortTziValueLeavesTheRestZero) {
     FakeRegistry registry;
-    registry.zones = {{"Short", std::nullopt, std::vector<BYTE>{0xC4, 0xFF, 0xFF, 0xFF}}};
+    // A display name longer than the rules value: none of its bytes reach the rules.
+    registry.zones = {{"Short", Text("(UTC+01:00) a display name longer than 44 bytes, by far"),
+                       std::vector<BYTE>{0xC4, 0xFF, 0xFF, 0xFF}}};
     TTimeZoneList zones;
     ASSERT_TRUE(GetTimeZones(registry, zones));
     TIME_ZONE_INFORMATION expected{};

@@ -91,6 +91,16 @@ TEST_F(SelectTimeZone, ArrowKeysThenTypedAliasThenEnter) {
     EXPECT_EQ(added->Hint, u" Tokyo <i>office</i> ") << "taken as typed, not trimmed";
 }
 
+TEST_F(SelectTimeZone, PastedLineBreaksBecomeSpaces) {
+    Select([](TTZSelectDlg& dialog) {
+        dialog.AliasEdit->clear();
+        dialog.AliasEdit->insert(QStringLiteral("Sales call\r\n2024\x1a"));
+        EXPECT_EQ(dialog.AliasEdit->text(), u"Sales call  2024 ");
+        dialog.OKBtn->click();
+    });
+    EXPECT_EQ(added->Hint, u"Sales call  2024 ");
+}
+
 TEST_F(SelectTimeZone, ClickingARowReplacesTheTypedAlias) {
     Select([](TTZSelectDlg& dialog) {
         dialog.AliasEdit->setText(QStringLiteral("typed first"));

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -102,6 +105,48 @@ TEST_F(SettingsStore, RestoredClockTicksWithTheMainTimer) {
     this->clock.utc.wMinute = 30;
     form->MainTimerTimer(form->MainTimer);
     EXPECT_EQ(clock->Caption(), u"07:30");
+}
+
+TEST_F(SettingsStore, AFileEditedByHandKeepsItsClocksAndABackup) {
+    const std::string edited = "\xEF\xBB\xBF" "2\nT\nTokyo office\n# my note\n1\nF\nNYC\n";
+    WriteFile(edited);
+    auto form = Start();
+    ASSERT_EQ(form->Clocks()->size(), 2u);
+    EXPECT_EQ(form->Clocks()->at(0)->Hint, u"Tokyo office");
+    form->close();
+    EXPECT_EQ(FileBytes(), "2\r\nT\r\nTokyo office\r\n1\r\nF\r\nNYC\r\n");
+    std::ifstream backup(SettingsPath() + ".bak", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(backup), {}), edited);
+
+    // A file the program wrote itself needs no backup.
+    std::filesystem::remove(SettingsPath() + ".bak");
+    Start()->close();
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath() + ".bak"));
+}
+
+TEST_F(SettingsStore, AFileThatCannotBeReadOrWrittenIsNeverReplaced) {
+    // A folder, and a FIFO (which must not block the start either).
+    std::filesystem::create_directory(SettingsPath());
+    auto form = Start();
+    EXPECT_TRUE(form->Clocks()->empty());
+    form->AddItemClick(form.get());
+    form->close();
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
+    std::filesystem::remove(SettingsPath());
+    ASSERT_EQ(mkfifo(SettingsPath().c_str(), 0600), 0);
+    Start()->close();
+    EXPECT_TRUE(std::filesystem::is_fifo(SettingsPath()));
+    std::filesystem::remove(SettingsPath());
+
+    // Write-protected: read, but not saved over.
+    WriteFile("1\r\nT\r\nNYC\r\n");
+    std::filesystem::permissions(SettingsPath(), std::filesystem::perms::owner_read);
+    form = Start();
+    ASSERT_EQ(form->Clocks()->size(), 1u);
+    RightClick(*form, form->Clocks()->front());
+    form->RemoveItem->trigger();
+    form->close();
+    EXPECT_EQ(FileBytes(), "1\r\nT\r\nNYC\r\n");
 }
 
 }  // namespace

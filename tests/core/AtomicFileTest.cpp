@@ -1,0 +1,139 @@
+// Reading and replacing files: whatever stands at the path, nothing hangs, throws or
+// reads without end, and a replaced file keeps what made it the user's file.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "AtomicFile.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kOld[] = "1\r\nF\r\nkeep me\r\n";
+
+class AtomicFile : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vtclock-atomic-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        path = dir + "/VtClock.cfg";
+    }
+    void TearDown() override {
+        chmod(dir.c_str(), 0700);
+        fs::remove_all(dir);
+    }
+    std::size_t Entries() const { return std::distance(fs::directory_iterator(dir), {}); }
+    static mode_t Mode(const std::string& file) {
+        struct stat info {};
+        stat(file.c_str(), &info);
+        return info.st_mode & 07777;
+    }
+    std::string dir, path;
+};
+
+TEST_F(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
+    ASSERT_EQ(WriteFileAtomically(path, "old\r\n"), TWriteOutcome::kWritten);
+    EXPECT_EQ(Mode(path), 0644u) << "a new file is as readable as any other";
+    ASSERT_EQ(WriteFileAtomically(path, "new\r\n"), TWriteOutcome::kWritten);
+    EXPECT_EQ(ReadWholeFile(path), "new\r\n");
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(AtomicFile, KeepsTheFilesModeAndWritesThroughALink) {
+    ASSERT_EQ(WriteFileAtomically(path, kOld), TWriteOutcome::kWritten);
+    chmod(path.c_str(), 0600);
+    ASSERT_EQ(WriteFileAtomically(path, "new\r\n"), TWriteOutcome::kWritten);
+    EXPECT_EQ(Mode(path), 0600u) << "a private file stays private";
+
+    fs::create_directory(dir + "/real");
+    const std::string target = dir + "/real/clocks.cfg";
+    ASSERT_EQ(WriteFileAtomically(target, kOld), TWriteOutcome::kWritten);
+    const std::string link = dir + "/linked.cfg";
+    fs::create_symlink("real/clocks.cfg", link);
+    ASSERT_EQ(WriteFileAtomically(link, "through\r\n"), TWriteOutcome::kWritten);
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+    EXPECT_EQ(ReadWholeFile(target), "through\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/real"), {}), 1);
+}
+
+TEST_F(AtomicFile, LeavesAWriteProtectedFileAlone) {
+    ASSERT_EQ(WriteFileAtomically(path, kOld), TWriteOutcome::kWritten);
+    chmod(path.c_str(), 0444);
+    EXPECT_EQ(WriteFileAtomically(path, ""), TWriteOutcome::kWriteProtected);
+    EXPECT_EQ(ReadWholeFile(path), kOld);
+    fs::create_directory(path + ".d");
+    EXPECT_EQ(WriteFileAtomically(path + ".d", ""), TWriteOutcome::kWriteProtected)
+        << "a folder where the file should be";
+}
+
+TEST_F(AtomicFile, FailedWriteKeepsTheOldFile) {
+    ASSERT_EQ(WriteFileAtomically(path, kOld), TWriteOutcome::kWritten);
+    ASSERT_EQ(chmod(dir.c_str(), 0500), 0);
+    if (access(dir.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "running as a user that may write anywhere";
+    }
+    EXPECT_FALSE(IsWritableDirectory(dir));
+    EXPECT_EQ(WriteFileAtomically(path, ""), TWriteOutcome::kFailed);
+    EXPECT_EQ(ReadWholeFile(path), kOld);
+}
+
+TEST_F(AtomicFile, WriteCutShortKeepsTheOldFile) {
+    ASSERT_EQ(WriteFileAtomically(path, kOld), TWriteOutcome::kWritten);
+    // A file size limit makes the write fail part way, as a full disk does, and holds
+    // for root too.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const TWriteOutcome outcome = WriteFileAtomically(path, "2\r\nT\r\na much longer alias\r\n");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(outcome, TWriteOutcome::kFailed);
+    EXPECT_EQ(ReadWholeFile(path), kOld);
+    EXPECT_EQ(Entries(), 1u) << "no temporary";
+}
+
+TEST_F(AtomicFile, RemovesTemporariesThatAKilledSaveLeft) {
+    const std::string stale = path + ".a1B2c3";
+    const std::string fresh = path + ".Zz9Yy8";
+    const std::string other = path + ".bak";
+    for (const std::string& file : {stale, fresh, other}) {
+        std::ofstream(file) << "x";
+    }
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(other, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_EQ(WriteFileAtomically(path, kOld), TWriteOutcome::kWritten);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh)) << "may belong to a save under way";
+    EXPECT_TRUE(fs::exists(other)) << "not a temporary";
+}
+
+TEST_F(AtomicFile, ReadsNothingButRegularFilesOfASaneSize) {
+    EXPECT_FALSE(ReadWholeFile(dir + "/missing"));
+    EXPECT_FALSE(ReadWholeFile(dir)) << "a folder";
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadWholeFile(fifo)) << "a FIFO, without waiting for a writer";
+    fs::create_symlink("/dev/zero", dir + "/zero");
+    EXPECT_FALSE(ReadWholeFile(dir + "/zero")) << "a device without end";
+    std::ofstream(path) << std::string(100, 'x');
+    EXPECT_FALSE(ReadWholeFile(path, 99));
+    EXPECT_EQ(ReadWholeFile(path, 100)->size(), 100u);
+    EXPECT_FALSE(PathExists(dir + "/missing"));
+    fs::create_symlink("nowhere", dir + "/dangling");
+    EXPECT_TRUE(PathExists(dir + "/dangling"));
+}
+
+}  // namespace
+}  // namespace vt
