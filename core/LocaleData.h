@@ -22,9 +22,14 @@ struct TLocaleData {
 // LC_ALL, LC_TIME and LANG, else "C".
 std::string TimeLocaleName(const char* lcAll, const char* lcTime, const char* lang);
 
-// The locale's time data from the C library. A locale that is not installed
-// gives the "C" locale's data.
+// The locale's time data from the C library, as UTF-8 whatever the locale's codeset.
+// A locale that is not installed gives the "C" locale's data; one without AM/PM
+// designators keeps "AM" and "PM".
 TLocaleData LoadLocaleData(const std::string& localeName);
+
+// `text` in the character set `codeset` (as nl_langinfo names it) as UTF-8; a byte the
+// set does not define becomes "?".
+std::string ToUtf8(std::string_view text, const std::string& codeset);
 
 // LoadLocaleData for the locale named by this process's environment.
 TLocaleData UserLocaleData();

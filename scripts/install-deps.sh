@@ -6,7 +6,7 @@ packages=(
     build-essential cmake clang-format
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev libxcb1-dev
-    tzdata libc-bin python3
+    tzdata libc-bin locales-all python3
     xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng desktop-file-utils fonts-dejavu-core fonts-liberation
 )
 

@@ -2,6 +2,8 @@
 
 #include "LocaleData.h"
 
+#include <cstdio>
+
 namespace vt {
 namespace {
 
@@ -39,6 +41,43 @@ TEST(LocaleData, CLocaleAndUnknownLocales) {
 
     const TLocaleData unknown = LoadLocaleData("xx_NOWHERE.UTF-8");
     EXPECT_EQ(unknown.shortDatePicture, c.shortDatePicture);
+}
+
+TEST(LocaleData, LegacyCodesetsBecomeUtf8) {
+    EXPECT_EQ(ToUtf8("\xf0\xec", "ISO-8859-7"), "πμ");
+    EXPECT_EQ(ToUtf8("\xb8\xe1\xc1\xb0", "EUC-JP"), "午前");
+    EXPECT_EQ(ToUtf8("\xc9\xcf\xce\xe7", "GB2312"), "上午");
+    EXPECT_EQ(ToUtf8("plain", "UTF-8"), "plain");
+    EXPECT_EQ(ToUtf8("a\xff"
+                     "b",
+                     "ISO-8859-7"),
+              "a?b")
+        << "0xFF is undefined there";
+    EXPECT_EQ(ToUtf8("text", "NO-SUCH-CODESET"), "text");
+}
+
+// Real locales, where the machine has them (Debian's locales-all).
+TEST(LocaleData, InstalledLocales) {
+    const TLocaleData c = LoadLocaleData("C");
+    struct Case {
+        const char* locale;
+        const char* am;
+        const char* pm;
+        const char* firstMonth;
+    };
+    for (const Case& k : {Case{"el_GR.ISO-8859-7", "πμ", "μμ", "Ιανουαρίου"},
+                          Case{"ja_JP.EUC-JP", "午前", "午後", "1月"},
+                          Case{"de_DE.UTF-8", "AM", "PM", "Januar"},  // no designators of its own
+                          Case{"fr_FR.UTF-8", "AM", "PM", "janvier"}}) {
+        const TLocaleData data = LoadLocaleData(k.locale);
+        if (data.monthNames[0] == c.monthNames[0]) {
+            std::printf("skipped %s: not installed\n", k.locale);
+            continue;
+        }
+        EXPECT_EQ(data.amDesignator, k.am) << k.locale;
+        EXPECT_EQ(data.pmDesignator, k.pm) << k.locale;
+        EXPECT_EQ(data.monthNames[0], k.firstMonth) << k.locale;
+    }
 }
 
 }  // namespace

@@ -82,12 +82,24 @@ TEST(Tzif, FooterRulesAcrossTheTurnOfTheYear) {
     const std::int64_t newYear = 1798761600;  // 2027-01-01 00:00 UTC
     const Case cases[] = {
         {"all-year daylight, first hours", "XXX3EDT4,0/0,J365/25", newYear + 1800, {-14400, true}},
-        {"all-year daylight, midyear", "XXX3EDT4,0/0,J365/25", newYear + 180 * 86400, {-14400, true}},
+        {"all-year daylight, midyear",
+         "XXX3EDT4,0/0,J365/25",
+         newYear + 180 * 86400,
+         {-14400, true}},
         {"southern summer over New Year", "AEST-10AEDT,M10.1.0,M4.1.0/3", newYear, {39600, true}},
         {"southern winter", "AEST-10AEDT,M10.1.0,M4.1.0/3", newYear + 180 * 86400, {36000, false}},
-        {"daylight ending after New Year, before it", "AAA3BBB,J365/20,J1/3", newYear - 3600, {-7200, true}},
-        {"daylight ending after New Year, after it", "AAA3BBB,J365/20,J1/3", newYear + 7 * 3600, {-10800, false}},
-        {"rule times beyond a day", "AAA-1BBB,M3.5.0/-167,M10.5.0/167", newYear + 90 * 86400, {7200, true}},
+        {"daylight ending after New Year, before it",
+         "AAA3BBB,J365/20,J1/3",
+         newYear - 3600,
+         {-7200, true}},
+        {"daylight ending after New Year, after it",
+         "AAA3BBB,J365/20,J1/3",
+         newYear + 7 * 3600,
+         {-10800, false}},
+        {"rule times beyond a day",
+         "AAA-1BBB,M3.5.0/-167,M10.5.0/167",
+         newYear + 90 * 86400,
+         {7200, true}},
         {"zero-based day", "AAA-1BBB,59/2,300/2", newYear + 100 * 86400, {7200, true}},
     };
     for (const Case& c : cases) {

@@ -108,7 +108,9 @@ TEST_F(SettingsStore, RestoredClockTicksWithTheMainTimer) {
 }
 
 TEST_F(SettingsStore, AFileEditedByHandKeepsItsClocksAndABackup) {
-    const std::string edited = "\xEF\xBB\xBF" "2\nT\nTokyo office\n# my note\n1\nF\nNYC\n";
+    const std::string edited =
+        "\xEF\xBB\xBF"
+        "2\nT\nTokyo office\n# my note\n1\nF\nNYC\n";
     WriteFile(edited);
     auto form = Start();
     ASSERT_EQ(form->Clocks()->size(), 2u);
