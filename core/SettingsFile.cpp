@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include <array>
+#include <limits>
 
 namespace vt {
 
@@ -181,7 +182,11 @@ std::vector<TSavedClock> ReadSettings(std::string_view bytes) {
 std::string WriteSettings(const std::vector<TSavedClock>& clocks) {
     std::string bytes;
     for (const TSavedClock& clock : clocks) {
-        bytes += std::to_string(clock.zoneIndex) + "\r\n";
+        // The one index the decimal form cannot carry back (an old file's "$80000000")
+        // stays hexadecimal.
+        bytes += clock.zoneIndex == std::numeric_limits<std::int32_t>::min()
+                     ? std::string("$80000000\r\n")
+                     : std::to_string(clock.zoneIndex) + "\r\n";
         bytes += clock.amPm ? "T\r\n" : "F\r\n";
         bytes += CleanAlias(clock.alias) + "\r\n";
     }

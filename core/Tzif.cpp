@@ -6,6 +6,9 @@ namespace vt {
 
 namespace {
 
+constexpr std::int32_t kLeastUtoff = -89999;
+constexpr std::int32_t kMostUtoff = 93599;
+
 constexpr std::size_t kHeaderSize = 44;
 
 // A cursor over the file that refuses to read past its end.
@@ -98,7 +101,8 @@ std::optional<TTzif> ParseTzData(Reader& in, const Header& h, int timeSize) {
         const auto utoff = static_cast<std::int32_t>(in.U32());
         const std::uint8_t isdst = in.U8();
         in.Skip(1);  // abbreviation index: the clock shows no abbreviations
-        if (utoff == std::numeric_limits<std::int32_t>::min() || isdst > 1) {
+        // RFC 8536 3.2: offsets from -25 to +26 hours; anything else is no real zone.
+        if (utoff < kLeastUtoff || utoff > kMostUtoff || isdst > 1) {
             return std::nullopt;
         }
         zone.types.push_back({utoff, isdst == 1});

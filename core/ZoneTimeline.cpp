@@ -72,8 +72,10 @@ TZoneState TZoneTimeline::StateAt(std::int64_t t) const {
         if (!footer_->hasDaylight) {
             return {footer_->standardOffset, false};
         }
+        // A rule's time of up to 167 hours can move a year's change into the next
+        // year: the year before last may still decide.
         const int year = UtcYear(t);
-        const std::vector<TZoneChange> changes = FooterChanges(year - 1, year + 1);
+        const std::vector<TZoneChange> changes = FooterChanges(year - 2, year + 1);
         const auto next = std::upper_bound(
             changes.begin(), changes.end(), t,
             [](std::int64_t value, const TZoneChange& change) { return value < change.at; });

@@ -21,3 +21,6 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing (${VTCLOCK_FUZZ_SECONDS:-45} s a harness)"
+tests/fuzz/run.sh "${VTCLOCK_FUZZ_SECONDS:-45}"

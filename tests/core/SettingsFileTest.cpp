@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SettingsFile.h"
 
 namespace vt {
@@ -21,6 +23,9 @@ TEST(SettingsFile, WritesThreeCrLfLinesPerClock) {
               "5\r\nT\r\nTokyo office\r\n0\r\nF\r\n\r\n");
     EXPECT_EQ(WriteSettings({}), "");
     EXPECT_EQ(WriteSettings({{-3, false, " x "}}), "-3\r\nF\r\n x \r\n");
+    EXPECT_EQ(WriteSettings({{std::numeric_limits<std::int32_t>::min(), false, ""}}),
+              "$80000000\r\nF\r\n\r\n")
+        << "read back, not lost as out of range";
 }
 
 TEST(SettingsFile, ReadsWhatItWrites) {
@@ -41,6 +46,9 @@ TEST(SettingsFile, ByteInputsToRecords) {
         {"leading blanks before the index", "  12\r\nF\r\na\r\n", {{12, false, "a"}}},
         {"hex index", "$0C\r\nF\r\na\r\n", {{12, false, "a"}}},
         {"hex is a 32-bit pattern", "$FFFFFFFF\r\nF\r\na\r\n", {{-1, false, "a"}}},
+        {"hex reaches the lowest 32-bit value",
+         "$80000000\r\nF\r\na\r\n",
+         {{std::numeric_limits<std::int32_t>::min(), false, "a"}}},
         {"signs", "+7\r\nT\r\n\r\n-7\r\nT\r\n\r\n", {{7, true, ""}, {-7, true, ""}}},
         {"a blank after the index skips that line", "12 \r\nF\r\na\r\n", {}},
         {"an empty index line is skipped", "\r\n3\r\nF\r\nb\r\n", {{3, false, "b"}}},

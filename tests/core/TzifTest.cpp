@@ -101,6 +101,11 @@ TEST(Tzif, FooterRulesAcrossTheTurnOfTheYear) {
          newYear + 90 * 86400,
          {7200, true}},
         {"zero-based day", "AAA-1BBB,59/2,300/2", newYear + 100 * 86400, {7200, true}},
+        {"a start pushed past New Year by its time",
+         "AAA3BBB,J365/62,J1/3",
+         newYear + 86400,
+         {-10800, false}},
+        {"and the daylight time it starts", "AAA3BBB,J365/62,J1/3", newYear - 86400, {-7200, true}},
     };
     for (const Case& c : cases) {
         TTzif zone;
