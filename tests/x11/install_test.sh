@@ -30,10 +30,7 @@ expect "it saved its clocks beside itself" '[ -f "$prefix/bin/VtClock.cfg" ]'
 # configuration folder: the folder is mounted read-only in a mount namespace of its own
 # (root can write anywhere else). Where that is not allowed, the check is left out.
 home=$(mktemp -d)
-mkdir -p "$home/.config/vtclock"
-printf '  5\r\nF\r\nkept\r\n' > "$home/.config/vtclock/VtClock.cfg"
-checks=9
-if unshare -m true 2>/dev/null; then
+run_read_only() {  # runs the installed clock once with its folder read-only
     HOME="$home" XDG_CONFIG_HOME="" unshare -m sh -c '
         mount --bind "$1/bin" "$1/bin" && mount -o remount,bind,ro "$1/bin" || exit 1
         "$1/bin/vtclock" 2>/dev/null &
@@ -41,6 +38,17 @@ if unshare -m true 2>/dev/null; then
         xdotool search --sync --onlyvisible --class vtclock >/dev/null
         kill -TERM "$pid"
         wait "$pid"' sh "$prefix" || true
+}
+checks=10
+if unshare -m true 2>/dev/null; then
+    # No file of the user's yet: the one beside the program is read, the user's written.
+    printf '  7\r\nT\r\nbeside\r\n' > "$prefix/bin/VtClock.cfg"
+    run_read_only
+    expect "a read-only program folder's file is read, and saved to ~/.config/vtclock" \
+        '[ "$(cat "$home/.config/vtclock/VtClock.cfg")" = "$(printf "7\r\nT\r\nbeside\r")" ]'
+    # Once the user has a file, that one.
+    printf '  5\r\nF\r\nkept\r\n' > "$home/.config/vtclock/VtClock.cfg"
+    run_read_only
     expect "a read-only program folder keeps the clocks in ~/.config/vtclock" \
         '[ "$(cat "$home/.config/vtclock/VtClock.cfg")" = "$(printf "5\r\nF\r\nkept\r")" ]'
 else
