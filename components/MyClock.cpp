@@ -1,5 +1,6 @@
 #include "MyClock.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 
 namespace vt {
@@ -16,6 +17,21 @@ void TMyQorClock::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton && PopupMenu != nullptr) {
         // Where the release happened, in screen coordinates as the display reported them.
         PopupMenu->popup(event->globalPosition().toPoint());
+    }
+}
+
+void TMyQorClock::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey) {
+        TQorClock::keyPressEvent(event);
+        return;
+    }
+    if (OnRightClick) {
+        OnRightClick(this);
+    }
+    if (PopupMenu != nullptr) {
+        PopupMenu->popup(mapToGlobal(QPoint(0, height())));
     }
 }
 

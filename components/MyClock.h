@@ -16,6 +16,8 @@ public:
 protected:
     void MouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The Menu key and Shift+F10 open the menu at the clock, as a right click does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace vt

@@ -1,10 +1,14 @@
 #include "QorClock.h"
 
+#include <QtGui/QFontInfo>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
+#include <cstdlib>
 
+#include "ClockAccessible.h"
 #include "ClockEnvironment.h"
 #include "ClockText.h"
 
@@ -38,6 +42,27 @@ void DrawBevel(QPainter& painter, QRect& rect, const QColor& topLeft, const QCol
 
 }  // namespace
 
+QString TooltipText(const QString& alias) {
+    constexpr qsizetype kMostShown = 500;   // characters of an alias a tooltip shows
+    constexpr qsizetype kLongestWord = 40;  // a word longer than this may break anywhere
+    const QString shown =
+        alias.size() > kMostShown ? alias.left(kMostShown) + QChar(0x2026) : alias;
+    // Escaped, so an alias is text and never markup; its blanks are kept, and the
+    // lines wrap at the tooltip's width. A long word gets places to break.
+    QString text;
+    qsizetype run = 0;
+    for (const QChar c : shown) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWord) {
+            text += QChar(0x200B);  // zero-width space
+            run = 1;
+        }
+        text += c;
+    }
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 TQorClock::TQorClock(QWidget* owner)
     : QWidget(owner),
       FColor(palette().color(QPalette::Button)),
@@ -48,6 +73,9 @@ TQorClock::TQorClock(QWidget* owner)
     // The menu opens on the release of the right button, never from Qt's own
     // context-menu event (which X11 sends on the press).
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Tab and the arrow keys reach every clock; a click does not move the keyboard.
+    setFocusPolicy(Qt::TabFocus);
+    InstallClockAccessibility();
     CreateTimer();
 }
 
@@ -120,6 +148,20 @@ void TQorClock::SetAlign(TAlign align) {
     }
 }
 
+const QFont& TQorClock::FittedFont(int width) {
+    if (FFitted.caption != FCaption || FFitted.width != width || FFitted.base != font()) {
+        QFont fitted = font();
+        // Smaller, a pixel at a time, until the text fits; never clipped.
+        for (int size = QFontInfo(fitted).pixelSize();
+             size > kLeastPixelSize && QFontMetrics(fitted).horizontalAdvance(FCaption) > width;
+             --size) {
+            fitted.setPixelSize(size - 1);
+        }
+        FFitted = {FCaption, width, font(), fitted};
+    }
+    return FFitted.font;
+}
+
 void TQorClock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect rect = this->rect();
@@ -129,12 +171,89 @@ void TQorClock::paintEvent(QPaintEvent*) {
     DrawBevel(painter, rect, dark, light, FBevelWidth);  // lowered inner bevel
     painter.fillRect(rect, FColor);
 
-    // Centred across, and centred on the height of one line.
+    // Inside the bevels, centred across and on the height of one line.
     painter.setPen(FFontColor);
-    painter.setFont(font());
+    painter.setFont(FittedFont(rect.width() - 2));
     const int lineHeight = painter.fontMetrics().height();
-    const QRect line(0, (height() - lineHeight) / 2, width(), lineHeight);
+    const QRect line(rect.left(), (height() - lineHeight) / 2, rect.width(), lineHeight);
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, FCaption);
+
+    // The keyboard's place, only while the window has the keyboard.
+    if (hasFocus() && isActiveWindow()) {
+        QPen pen(FFontColor, 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    }
+}
+
+void TQorClock::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TQorClock::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    EndKeyDate();
+    update();
+}
+
+void TQorClock::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+            // Held, it shows the date, as the held left button does.
+            if (!event->isAutoRepeat() && !FShowDate) {
+                FKeyDate = true;
+                FShowDate = true;
+                UpdateTime();
+            }
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            FocusNeighbour(-1);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            FocusNeighbour(+1);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void TQorClock::FocusNeighbour(int direction) {
+    if (parentWidget() == nullptr) {
+        return;
+    }
+    TQorClock* nearest = nullptr;
+    for (QObject* child : parentWidget()->children()) {
+        auto* clock = dynamic_cast<TQorClock*>(child);
+        if (clock == nullptr || clock == this || !clock->isVisible() ||
+            (clock->x() - x()) * direction <= 0) {
+            continue;
+        }
+        if (nearest == nullptr || std::abs(clock->x() - x()) < std::abs(nearest->x() - x())) {
+            nearest = clock;
+        }
+    }
+    if (nearest != nullptr) {
+        nearest->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void TQorClock::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        EndKeyDate();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TQorClock::EndKeyDate() {
+    if (FKeyDate) {
+        FKeyDate = false;
+        FShowDate = false;
+        UpdateTime();
+    }
 }
 
 void TQorClock::mousePressEvent(QMouseEvent* event) {
@@ -247,12 +366,7 @@ bool TQorClock::event(QEvent* event) {
         case QEvent::ToolTip: {
             const auto* help = static_cast<QHelpEvent*>(event);
             if (EffectiveShowHint() && !Hint.isEmpty()) {
-                // Escaped and kept as written: an alias is text, never markup, and
-                // its blanks count.
-                QToolTip::showText(help->globalPos(),
-                                   QStringLiteral("<p style='white-space:pre'>") +
-                                       Hint.toHtmlEscaped() + QStringLiteral("</p>"),
-                                   this);
+                QToolTip::showText(help->globalPos(), TooltipText(Hint), this);
             } else {
                 QToolTip::hideText();
             }

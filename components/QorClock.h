@@ -6,6 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
@@ -13,6 +14,9 @@
 #include "WinTypes.h"
 
 namespace vt {
+
+// What a clock's tooltip shows of an alias: escaped, wrapped, and cut when very long.
+QString TooltipText(const QString& alias);
 
 class TQorClock : public QWidget {
 public:
@@ -64,6 +68,10 @@ protected:
     virtual void MouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -79,6 +87,21 @@ private:
     void CancelMode();
     void EndCapture();
     bool EffectiveShowHint() const;
+    void EndKeyDate();
+    // Gives the keyboard to the nearest clock beside this one: -1 left, +1 right.
+    void FocusNeighbour(int direction);
+    // The clock's font, made smaller where the caption would not fit `width`.
+    const QFont& FittedFont(int width);
+
+    static constexpr int kLeastPixelSize = 6;
+    struct Fitted {
+        QString caption;
+        int width = -1;
+        QFont base;
+        QFont font;
+    };
+    Fitted FFitted;
+    bool FKeyDate = false;  // the date shows while Space is held
 
     QTimer* FTimer = nullptr;
     QString FCaption;

@@ -24,7 +24,17 @@ TTopMost::TTopMost(QWidget* owner) : QObject(RequireWindow(owner)) {
     // X11ScreenPosition); a later resize would move the window there. When the window
     // first shows, and the window manager is done with it, the record is put right.
     FWnd->installEventFilter(this);
+    FStateWatch = std::make_unique<TX11StateWatch>(FWnd, [this](bool above) {
+        if (above != FTopMost && !DesignMode) {
+            FTopMost = above;
+            if (OnTopMostChanged) {
+                OnTopMostChanged(above);
+            }
+        }
+    });
 }
+
+TTopMost::~TTopMost() = default;
 
 bool TTopMost::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Expose && FWnd->isExposed()) {

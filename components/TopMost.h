@@ -5,7 +5,11 @@
 #include <QtCore/QObject>
 #include <QtWidgets/QWidget>
 
+#include <functional>
+#include <memory>
+
 #include "WindowPos.h"
+#include "X11Window.h"
 
 namespace vt {
 
@@ -14,6 +18,7 @@ public:
     // The owner must be a window: its native window is created now if it has none,
     // and is the one this component acts on for its whole life.
     explicit TTopMost(QWidget* owner);
+    ~TTopMost() override;
 
     bool TopMost() const { return FTopMost; }
     void SetTopMost(bool value);
@@ -23,12 +28,17 @@ public:
 
     void ApplyTopMost();
 
+    // Raised when the window manager puts the window above others or takes it out of
+    // that layer on its own (its layer menu): TopMost follows, and this tells the owner.
+    std::function<void(bool topMost)> OnTopMostChanged;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool FTopMost = false;
     HWND FWnd = nullptr;
+    std::unique_ptr<TX11StateWatch> FStateWatch;
 };
 
 }  // namespace vt

@@ -3,9 +3,12 @@
 #include <xcb/xcb.h>
 
 #include <QtGui/qguiapplication_platform.h>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace vt {
 
@@ -90,6 +93,118 @@ void SyncX11Position(QWindow* window) {
     xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
     xcb_flush(connection);
+}
+
+bool RequestMoveAndCloseOnly(QWindow* window, bool closable, bool decorated) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window == nullptr) {
+        return false;
+    }
+    static const xcb_atom_t motifHints = Atom(connection, "_MOTIF_WM_HINTS");
+    // flags, functions, decorations, input mode, status (the Motif window manager's
+    // layout): functions MOVE (4) and CLOSE (32); decorations BORDER (2) and TITLE (8).
+    constexpr std::uint32_t kFunctions = 1, kDecorations = 2;
+    const std::uint32_t hints[5] = {kFunctions | kDecorations, closable ? 4u | 32u : 4u,
+                                    decorated ? 2u | 8u : 0u, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window->winId()), motifHints, motifHints, 32, 5,
+                        hints);
+    xcb_flush(connection);
+    return true;
+}
+
+namespace {
+
+std::vector<xcb_atom_t> NetWmState(xcb_connection_t* connection, QWindow* window) {
+    static const xcb_atom_t netWmState = Atom(connection, "_NET_WM_STATE");
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), netWmState,
+                         XCB_ATOM_ATOM, 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply == nullptr) {
+        return {};
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
+    std::vector<xcb_atom_t> state(atoms, atoms + count);
+    std::free(reply);
+    return state;
+}
+
+bool Holds(const std::vector<xcb_atom_t>& state, xcb_atom_t atom) {
+    return std::find(state.begin(), state.end(), atom) != state.end();
+}
+
+// A window of fixed size is never fullscreen or maximised, whatever a window manager's
+// menu offers: such a state is taken back.
+void TakeBackFullScreen(xcb_connection_t* connection, QWindow* window,
+                        const std::vector<xcb_atom_t>& state) {
+    static const xcb_atom_t netWmState = Atom(connection, "_NET_WM_STATE");
+    for (const char* name : {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+                             "_NET_WM_STATE_MAXIMIZED_HORZ"}) {
+        const xcb_atom_t atom = Atom(connection, name);
+        if (!Holds(state, atom)) {
+            continue;
+        }
+        xcb_client_message_event_t message;
+        std::memset(&message, 0, sizeof message);
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(window->winId());
+        message.type = netWmState;
+        message.data.data32[0] = 0;  // _NET_WM_STATE_REMOVE
+        message.data.data32[1] = atom;
+        message.data.data32[3] = 1;
+        xcb_send_event(connection, 0, RootOf(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(connection);
+}
+
+}  // namespace
+
+std::optional<bool> X11StateAbove(QWindow* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window == nullptr) {
+        return std::nullopt;
+    }
+    static const xcb_atom_t netWmStateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
+    return Holds(NetWmState(connection, window), netWmStateAbove);
+}
+
+TX11StateWatch::TX11StateWatch(QWindow* window, std::function<void(bool)> changed)
+    : window_(window), changed_(std::move(changed)) {
+    if (X11Connection() != nullptr) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+}
+
+TX11StateWatch::~TX11StateWatch() {
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+bool TX11StateWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    static const xcb_atom_t netWmState = Atom(X11Connection(), "_NET_WM_STATE");
+    const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (property->atom == netWmState &&
+        property->window == static_cast<xcb_window_t>(window_->winId())) {
+        xcb_connection_t* connection = X11Connection();
+        static const xcb_atom_t netWmStateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
+        const std::vector<xcb_atom_t> state = NetWmState(connection, window_);
+        TakeBackFullScreen(connection, window_, state);
+        changed_(Holds(state, netWmStateAbove));
+    }
+    return false;
 }
 
 }  // namespace vt

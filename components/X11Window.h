@@ -1,8 +1,10 @@
 // What Qt does not get right for an X11 top-level window under every window manager.
 #pragma once
 
+#include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QPoint>
 #include <QtGui/QWindow>
+#include <functional>
 #include <optional>
 
 namespace vt {
@@ -20,5 +22,27 @@ std::optional<QPoint> X11ScreenPosition(QWindow* window);
 // window manager to move the window where it already is, which it answers with the
 // window's true place. Does nothing off X11 or when the record is right.
 void SyncX11Position(QWindow* window);
+
+// Asks the window manager (Motif hints) to offer moving the window, closing it where
+// `closable`, and nothing else: no resizing, maximising, minimising or undecorating.
+// `decorated`: with a title bar and border. False off X11.
+bool RequestMoveAndCloseOnly(QWindow* window, bool closable, bool decorated);
+
+// Whether _NET_WM_STATE of the window holds _NET_WM_STATE_ABOVE; nullopt off X11.
+std::optional<bool> X11StateAbove(QWindow* window);
+
+// Tells when the window manager changes a window's _NET_WM_STATE (its layer menu, a
+// keyboard shortcut): `changed` gets whether the window is now above others. The
+// window is of fixed size: fullscreen and maximised states are asked away again.
+class TX11StateWatch : public QAbstractNativeEventFilter {
+public:
+    TX11StateWatch(QWindow* window, std::function<void(bool above)> changed);
+    ~TX11StateWatch() override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    QWindow* window_;
+    std::function<void(bool)> changed_;
+};
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 
 #include "Fonts.h"
 #include "HomePage.h"
+#include "X11Window.h"
 
 namespace vt {
 
@@ -58,6 +59,12 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A fixed dialog: the window manager offers moving and closing, nothing else.
+    RequestMoveAndCloseOnly(windowHandle(), true, true);
 }
 
 }  // namespace vt

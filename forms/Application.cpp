@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
+#include <QtCore/QThread>
 #include <QtWidgets/QMessageBox>
 
 namespace vt::Application {
@@ -26,8 +27,16 @@ void MessageBox(const QString& text, const QString& caption, unsigned flags) {
 
 void Terminate() {
     // exit() rather than quit(): the loop just ends, no window gets a close request.
+    // Only a running loop is ended: exit() outside one would leave Qt's "quit now" mark
+    // behind, and every later modal loop would return at once.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QCoreApplication::instance(),
+        [] {
+            if (QThread::currentThread()->loopLevel() > 0) {
+                QCoreApplication::exit(0);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace vt::Application

@@ -66,6 +66,7 @@ void TClockForm::FinishSetUp(TMyQorClock* clock) {
     clock->ShowHint = true;
     clock->ParentShowHint = false;
     clock->OnRightClick = [this](QObject* sender) { ClockRightClick(sender); };
+    NameForReaders(clock);
     clock->UpdateTime();
     clock->repaint();
 }
@@ -99,6 +100,18 @@ void TClockForm::MainTimerTimer(QObject*) {
     for (TMyQorClock* clock : *FClocks) {
         clock->UpdateTime();
     }
+}
+
+void TClockForm::NameForReaders(TMyQorClock* clock) {
+    const bool zoned = !clock->LocalTime && clock->Tag >= 0 &&
+                       static_cast<std::size_t>(clock->Tag) < FTimeZones.size();
+    if (!zoned) {
+        clock->setAccessibleName(QStringLiteral("Local time"));
+        return;
+    }
+    const QString zone = QString::fromStdString(FTimeZones[clock->Tag]->KeyName);
+    clock->setAccessibleName(clock->Hint.isEmpty() ? zone
+                                                   : clock->Hint + QStringLiteral(", ") + zone);
 }
 
 void TClockForm::ClockRightClick(QObject* Sender) {

@@ -2,6 +2,7 @@
 #include "About.h"
 #include "Main.h"
 #include "Placement.h"
+#include "ZoneCountries.h"
 #include "frmTZSelect.h"
 
 namespace vt {
@@ -12,9 +13,16 @@ void TClockForm::SelectTZItemClick(QObject*) {
     }
     TMyQorClock* const clock = FCurClock;
     auto dialog = std::make_unique<TTZSelectDlg>(this);
+    const std::map<std::string, std::string> countries =
+        FZoneRules ? ZoneCountries(FZoneRules->Dir()) : std::map<std::string, std::string>();
+    std::vector<QString> searchTexts;
     for (const auto& zone : FTimeZones) {
         dialog->TZListBox->addItem(QString::fromStdString(zone->DisplayName));
+        const auto country = countries.find(zone->KeyName);
+        searchTexts.push_back(QString::fromStdString(
+            zone->KeyName + (country != countries.end() ? " " + country->second : "")));
     }
+    dialog->SetSearchTexts(searchTexts);
     dialog->AliasEdit->setText(clock->Hint);
     if (!FTimeZones.empty()) {
         dialog->SetItemIndex(0);
@@ -27,6 +35,7 @@ void TClockForm::SelectTZItemClick(QObject*) {
         clock->FTimeZone = FTimeZones[index]->TZI;
         clock->Hint = dialog->AliasEdit->text();
         clock->Tag = index;
+        NameForReaders(clock);
     }
     dialog.reset();
     clock->repaint();

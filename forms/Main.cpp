@@ -3,7 +3,10 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <algorithm>
 
 #include "Application.h"
 #include "ClockEnvironment.h"
@@ -11,6 +14,7 @@
 #include "HomePage.h"
 #include "SettingsLocation.h"
 #include "Shell.h"
+#include "X11Window.h"
 #include "ZoneInfoRegistry.h"
 
 // The pictures live in this static library's resources, which need registering once.
@@ -32,7 +36,7 @@ TClockForm::TClockForm(TClockFormSetup setup)
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vtclock.png")));
     setFont(WindowFont());
     setProperty("ShowHint", true);
-    resize(104, 40);
+    setFixedSize(104, 40);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -57,6 +61,16 @@ TClockForm::TClockForm(TClockFormSetup setup)
 
     TopWin = new TTopMost(this);
     TopWin->setObjectName(QStringLiteral("TopWin"));
+    TopWin->OnTopMostChanged = [this](bool topMost) { OnTop->setChecked(topMost); };
+    setAccessibleName(QStringLiteral("Vantri.Clock"));
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { KeepOnScreen(); });
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { KeepOnScreen(); });
+    for (QScreen* screen : QGuiApplication::screens()) {
+        connect(screen, &QScreen::availableGeometryChanged, this, [this] { KeepOnScreen(); });
+    }
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, [this] { KeepOnScreen(); });
+    });
 
     const TSettingsPaths paths = FSetup.settingsPath.isEmpty()
                                      ? DefaultSettingsPaths()
@@ -155,7 +169,9 @@ void TClockForm::RefreshZoneRules() {
 }
 
 void TClockForm::SetClientWidth(int width) {
-    resize(width, height());
+    // The user never resizes the window: its size is fixed at every change, which also
+    // keeps the window manager from offering to resize or maximise it.
+    setFixedSize(width, height());
 }
 
 void TClockForm::resizeEvent(QResizeEvent* event) {
@@ -197,6 +213,29 @@ void TClockForm::OnTopClick(QObject*) {
 
 void TClockForm::CloseItemClick(QObject*) {
     close();
+}
+
+void TClockForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    RequestMoveAndCloseOnly(windowHandle(), true, false);
+}
+
+void TClockForm::KeepOnScreen() {
+    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr || !isVisible()) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    // The right end first, then the left, so a window too wide keeps its right end.
+    int x = std::max(frame.x(), area.x());
+    x = std::min(x, area.x() + area.width() - frame.width());
+    int y = std::max(frame.y(), area.y());
+    y = std::min(y, area.y() + area.height() - frame.height());
+    y = std::max(y, area.y());
+    if (QPoint(x, y) != frame.topLeft()) {
+        move(x, y);
+    }
 }
 
 void TClockForm::closeEvent(QCloseEvent* event) {

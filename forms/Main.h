@@ -97,12 +97,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreatePopup();
     void CreateLocalClock();
     void FinishSetUp(TMyQorClock* clock);
     void ClockRightClick(QObject* Sender);
+    // What a screen reader calls the clock: its alias and zone, or "Local time".
+    void NameForReaders(TMyQorClock* clock);
+    // Back fully inside the screen's free area after the screens changed; a window
+    // wider than the screen keeps its right end, the local clock, in view.
+    void KeepOnScreen();
     void SizeMessage();
     void SaveClocks();
     void RestoreClocks();

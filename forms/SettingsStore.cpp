@@ -90,6 +90,7 @@ void TClockForm::RestoreClocks() {
         clock->FTimeZone = FTimeZones[*index]->TZI;
         clock->Tag = static_cast<int>(*index);
         clock->Hint = QString::fromStdString(saved.alias);
+        NameForReaders(clock);
         clock->UpdateTime();
     }
 }

@@ -7,6 +7,7 @@
 #include <QtGui/QMouseEvent>
 
 #include "Fonts.h"
+#include "X11Window.h"
 
 namespace vt {
 
@@ -27,7 +28,9 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
 
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     CancelBtn->setGeometry(136, 148, 56, 21);
-    CancelBtn->setAutoDefault(false);
+    // Enter presses the focused button, as on the desktop the dialog comes from; OK is
+    // the default where no button has the focus.
+    CancelBtn->setAutoDefault(true);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 
     TZListBox = new QListWidget(this);
@@ -98,10 +101,68 @@ void TTZSelectDlg::reject() {
     done(mrCancel);
 }
 
+namespace {
+
+// Lower case, without accents, "_" read as a blank: how typed text is compared.
+QString Folded(const QString& text) {
+    QString folded;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
+        if (c.category() != QChar::Mark_NonSpacing) {
+            folded += c == u'_' ? QChar(u' ') : c;
+        }
+    }
+    return folded.toCaseFolded();
+}
+
+// How long a pause starts a new search, as list views do.
+constexpr int kTypingPauseMs = 1000;
+
+}  // namespace
+
+void TTZSelectDlg::SetSearchTexts(const std::vector<QString>& texts) {
+    FSearchTexts.clear();
+    for (const QString& text : texts) {
+        FSearchTexts.push_back(Folded(text));
+    }
+}
+
+bool TTZSelectDlg::Search(const QString& typed, bool fromNextRow) {
+    const int rows = TZListBox->count();
+    const QString wanted = Folded(typed);
+    const int start = std::max(0, TZListBox->currentRow()) + (fromNextRow ? 1 : 0);
+    for (int i = 0; i < rows; ++i) {
+        const int row = (start + i) % rows;
+        const QString text = static_cast<std::size_t>(row) < FSearchTexts.size()
+                                 ? FSearchTexts[row]
+                                 : Folded(TZListBox->item(row)->text());
+        if (text.contains(wanted)) {
+            TZListBox->setCurrentRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TTZSelectDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TZListBox && event->type() == QEvent::KeyRelease) {
+    if (watched == TZListBox && event->type() == QEvent::KeyPress) {
+        FKeyDownInList = true;
         const auto* key = static_cast<QKeyEvent*>(event);
-        TZListBoxKeyUp(TZListBox, key->key(), key->modifiers());
+        const QString text = key->text();
+        const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
+                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typing) {
+            const bool goOn = FLastTyped.isValid() && FLastTyped.elapsed() < kTypingPauseMs;
+            FTyped = goOn ? FTyped + text : text;
+            FLastTyped.start();
+            Search(FTyped, !goOn);
+            return true;
+        }
+    } else if (watched == TZListBox && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (FKeyDownInList && !key->isAutoRepeat()) {
+            FKeyDownInList = false;
+            TZListBoxKeyUp(TZListBox, key->key(), key->modifiers());
+        }
     } else if (watched == TZListBox->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();
@@ -111,6 +172,12 @@ bool TTZSelectDlg::eventFilter(QObject* watched, QEvent* event) {
         TZListBoxMouseUp(TZListBox, button, mouse->modifiers(), at.x(), at.y());
     }
     return false;
+}
+
+void TTZSelectDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A fixed dialog: the window manager offers moving, nothing else.
+    RequestMoveAndCloseOnly(windowHandle(), false, true);
 }
 
 }  // namespace vt

@@ -1,11 +1,14 @@
 // The zone selection dialog: every catalogue zone in catalogue order, and the alias.
 #pragma once
 
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+
+#include <vector>
 
 #include "ControlTypes.h"
 
@@ -40,8 +43,25 @@ public:
     // Closing other than through OK or Cancel is a cancel too.
     void reject() override;
 
+    // What typing in the list looks for, one text per row (the zone's name and its
+    // country's); without them, the rows' own texts.
+    void SetSearchTexts(const std::vector<QString>& texts);
+
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Selects the next row whose search text holds `typed`, ignoring case and accents;
+    // a longer text typed on goes on from the row selected.
+    bool Search(const QString& typed, bool fromNextRow);
+
+    std::vector<QString> FSearchTexts;  // folded
+    QString FTyped;
+    QElapsedTimer FLastTyped;
+    // A key release counts as the list's key-up only after a press in the list: the
+    // release of the menu key that opened the dialog must not replace the alias.
+    bool FKeyDownInList = false;
 };
 
 }  // namespace vt

@@ -229,7 +229,7 @@ TEST_F(QorClock, HintIsShownAsWrittenNeverAsMarkup) {
     QApplication::sendEvent(clock, &help);
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(),
-              u"<p style='white-space:pre'> &lt;b&gt;Tokyo&lt;/b&gt; &amp; co </p>");
+              u"<p style='white-space:pre-wrap'> &lt;b&gt;Tokyo&lt;/b&gt; &amp; co </p>");
 
     clock->Hint.clear();
     QApplication::sendEvent(clock, &help);

@@ -1,0 +1,189 @@
+// The clock as a desktop gadget: its text always fits inside the bevels, it is reached
+// and worked from the keyboard, screen readers can read it, and a long alias makes a
+// tooltip of sensible size.
+#include <QtGui/QAccessible>
+#include <QtGui/QFontDatabase>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <cstdio>
+#include <memory>
+
+#include "ClockFixture.h"
+#include "LocaleData.h"
+#include "MyClock.h"
+
+namespace vt {
+namespace {
+
+using ClockAccess = test::ClockEnvironmentTest;
+
+// The columns of the panel where the caption's colour appears, or {-1, -1}.
+std::pair<int, int> TextColumns(TQorClock& clock) {
+    const QImage image = clock.grab().toImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y) == clock.FontColor()) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The names of the locales installed here, at most `most` of them.
+std::vector<std::string> InstalledLocales(std::size_t most) {
+    std::vector<std::string> names;
+    std::unique_ptr<FILE, int (*)(FILE*)> list(popen("locale -a 2>/dev/null", "r"), pclose);
+    char line[256];
+    while (list && names.size() < most && std::fgets(line, sizeof line, list.get()) != nullptr) {
+        std::string name(line);
+        name.erase(name.find_last_not_of("\r\n") + 1);
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(ClockAccess, TheWidestTextsOfEveryLocaleFitInsideTheBevels) {
+    QWidget window;
+    auto* clock = new TQorClock(&window);
+    clock->resize(60, 18);  // an added clock
+    clock->SetColor(Qt::blue);
+    clock->SetFontColor(Qt::yellow);
+    clock->SetUseTimer(false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    this->clock.utc = {2027, 12, 2, 28, 12, 58, 58, 0};  // two-digit hours and days
+
+    std::vector<std::string> locales = InstalledLocales(2000);
+    locales.push_back("C");
+    std::size_t texts = 0;
+    for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
+        if (!QFontDatabase::families().contains(QString::fromLatin1(family))) {
+            continue;
+        }
+        QFont font(QString::fromLatin1(family));
+        font.setPixelSize(11);
+        font.setBold(true);
+        clock->setFont(font);
+        for (const std::string& name : locales) {
+            if (name.find("utf8") == std::string::npos && name != "C") {
+                continue;  // each language once, in its UTF-8 form
+            }
+            locale = LoadLocaleData(name);
+            for (const bool date : {false, true}) {
+                clock->AM_PM = true;
+                clock->ShowSeconds = !date;
+                // The date shows while the left button is held.
+                if (date) {
+                    QTest::mousePress(clock, Qt::LeftButton);
+                } else {
+                    clock->UpdateTime();
+                }
+                const auto [first, last] = TextColumns(*clock);
+                if (date) {
+                    QTest::mouseRelease(clock, Qt::LeftButton);
+                }
+                ++texts;
+                ASSERT_GE(first, 2)
+                    << family << " " << name << ": " << clock->Caption().toStdString();
+                ASSERT_LE(last, clock->width() - 3)
+                    << family << " " << name << ": " << clock->Caption().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(texts, 0u);
+}
+
+class ClockRow : public test::ClockEnvironmentTest {
+protected:
+    void SetUp() override {
+        ClockEnvironmentTest::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            auto* clock = new TMyQorClock(&window);
+            clock->setGeometry(60 * i, 0, 60, 18);
+            clock->SetUseTimer(false);
+            clock->LocalTime = true;
+            clock->PopupMenu = &menu;
+            clock->OnRightClick = [this](QObject* sender) { rightClicked = sender; };
+            clock->UpdateTime();
+            clocks.push_back(clock);
+        }
+        menu.addAction(QStringLiteral("item"));
+        window.resize(180, 18);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget window;
+    QMenu menu;
+    std::vector<TMyQorClock*> clocks;
+    QObject* rightClicked = nullptr;
+};
+
+TEST_F(ClockRow, TabAndArrowsMoveBetweenClocksWithAVisibleMark) {
+    const QImage unfocused = clocks[1]->grab().toImage();
+    clocks[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(clocks[0], Qt::Key_Right);
+    EXPECT_TRUE(clocks[1]->hasFocus());
+    EXPECT_NE(clocks[1]->grab().toImage(), unfocused) << "a focus mark";
+    QTest::keyClick(clocks[1], Qt::Key_Left);
+    EXPECT_TRUE(clocks[0]->hasFocus());
+    QTest::keyClick(clocks[0], Qt::Key_Left);
+    EXPECT_TRUE(clocks[0]->hasFocus()) << "nothing further left";
+    QTest::keyClick(clocks[0], Qt::Key_Tab);
+    EXPECT_TRUE(clocks[1]->hasFocus());
+    EXPECT_EQ(clocks[0]->grab().toImage(), unfocused) << "no mark once the keyboard left";
+}
+
+TEST_F(ClockRow, MenuKeyAndShiftF10OpenTheMenuAtTheClock) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        rightClicked = nullptr;
+        clocks[2]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(clocks[2], key, modifiers);
+        EXPECT_EQ(rightClicked, clocks[2]) << "the owner hears of it first";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return menu.isVisible(); }, 1000));
+        EXPECT_EQ(menu.pos(), clocks[2]->mapToGlobal(QPoint(0, clocks[2]->height())));
+        menu.close();
+    }
+}
+
+TEST_F(ClockRow, HoldingSpaceShowsTheDate) {
+    clocks[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(clocks[1], Qt::Key_Space);
+    EXPECT_EQ(clocks[1]->Caption(), u"01.07.2026") << "the short date";
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(clocks[1], &repeat);
+    EXPECT_EQ(clocks[1]->Caption(), u"01.07.2026") << "auto-repeat keeps it";
+    QTest::keyRelease(clocks[1], Qt::Key_Space);
+    EXPECT_EQ(clocks[1]->Caption(), u"14:05");
+}
+
+TEST_F(ClockRow, ScreenReadersReadANamedClockAndItsText) {
+    clocks[0]->setAccessibleName(QStringLiteral("Tokyo office, Asia/Tokyo"));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(clocks[0]);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::Clock);
+    EXPECT_EQ(reader->text(QAccessible::Name), u"Tokyo office, Asia/Tokyo");
+    EXPECT_EQ(reader->text(QAccessible::Value), u"14:05");
+    ASSERT_NE(reader->textInterface(), nullptr);
+    EXPECT_EQ(reader->textInterface()->text(0, -1), u"14:05");
+    clock.local.wMinute = 6;
+    clocks[0]->UpdateTime();
+    EXPECT_EQ(reader->text(QAccessible::Value), u"14:06") << "read when asked for";
+}
+
+TEST(ClockTooltip, ALongAliasWrapsAndIsCut) {
+    const QString huge(1'000'000, u'x');
+    const QString shown = TooltipText(huge);
+    EXPECT_LT(shown.size(), 1000) << "a megabyte alias is cut";
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_TRUE(shown.contains(QChar(0x200B))) << "a long word may break";
+    EXPECT_TRUE(TooltipText(QStringLiteral("a <b>")).contains(u"a &lt;b&gt;"));
+}
+
+}  // namespace
+}  // namespace vt
