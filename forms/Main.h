@@ -109,6 +109,12 @@ private:
     // Back fully inside the screen's free area after the screens changed; a window
     // wider than the screen keeps its right end, the local clock, in view.
     void KeepOnScreen();
+
+public:
+    // Also for tests, which cannot unplug a screen.
+    void KeepOnScreenNow() { KeepOnScreen(); }
+
+private:
     void SizeMessage();
     void SaveClocks();
     void RestoreClocks();

@@ -114,9 +114,6 @@ QString Folded(const QString& text) {
     return folded.toCaseFolded();
 }
 
-// How long a pause starts a new search, as list views do.
-constexpr int kTypingPauseMs = 1000;
-
 }  // namespace
 
 void TTZSelectDlg::SetSearchTexts(const std::vector<QString>& texts) {
@@ -151,7 +148,7 @@ bool TTZSelectDlg::eventFilter(QObject* watched, QEvent* event) {
         const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
                             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (typing) {
-            const bool goOn = FLastTyped.isValid() && FLastTyped.elapsed() < kTypingPauseMs;
+            const bool goOn = FLastTyped.isValid() && FLastTyped.elapsed() < TypingPauseMs;
             FTyped = goOn ? FTyped + text : text;
             FLastTyped.start();
             Search(FTyped, !goOn);

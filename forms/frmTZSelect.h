@@ -46,6 +46,8 @@ public:
     // What typing in the list looks for, one text per row (the zone's name and its
     // country's); without them, the rows' own texts.
     void SetSearchTexts(const std::vector<QString>& texts);
+    // How long a pause in typing starts a new search, as list views have it.
+    int TypingPauseMs = 1000;
 
 protected:
     void showEvent(QShowEvent* event) override;

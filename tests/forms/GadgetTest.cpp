@@ -1,0 +1,148 @@
+// The window and its dialogs as a desktop gadget: fixed size, names for screen readers,
+// finding a zone by typing, the keyboard in the dialog, and screens that change.
+#include <QtCore/QTimer>
+#include <QtGui/QAccessible>
+#include <QtGui/QScreen>
+
+#include "FormFixture.h"
+#include "frmTZSelect.h"
+
+namespace vt {
+namespace {
+
+using Gadget = test::FormTest;
+
+// Opens the zone dialog for the first added clock and lets `act` work in it.
+void WithZoneDialog(TClockForm& form, const std::function<void(TTZSelectDlg&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TTZSelectDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        acted = true;
+        act(*dialog);
+        if (dialog->isVisible()) {
+            dialog->done(mrCancel);
+        }
+    });
+    form.SelectTZItem->trigger();
+    EXPECT_TRUE(acted);
+}
+
+// Types text a key at a time, whatever its letters (QTest types ASCII only).
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+TEST_F(Gadget, TheWindowHasAFixedSizeAtEveryChange) {
+    auto form = Start();
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    form->AddItemClick(form.get());
+    EXPECT_EQ(form->size(), QSize(130, 40));
+    EXPECT_EQ(form->minimumSize(), QSize(130, 40));
+    EXPECT_EQ(form->maximumSize(), QSize(130, 40));
+    form->resize(400, 300);
+    EXPECT_EQ(form->size(), QSize(130, 40)) << "no one resizes it";
+}
+
+TEST_F(Gadget, ClocksAreNamedForScreenReaders) {
+    auto form = Start();
+    form->AddItemClick(form.get());
+    TMyQorClock* added = form->Clocks()->front();
+    auto name = [](QWidget* clock) {
+        return QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(form->LocalClock()), u"Local time");
+    EXPECT_EQ(name(added), u"Local time");
+    RightClick(*form, added);
+    WithZoneDialog(*form, [](TTZSelectDlg& dialog) {
+        dialog.SetItemIndex(2);
+        dialog.AliasEdit->setText(QStringLiteral("Tokyo office"));
+        dialog.OKBtn->click();
+    });
+    EXPECT_EQ(name(added), u"Tokyo office, Zone/Plus9");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(added)->text(QAccessible::Value), u"14:05")
+        << "the time shown until the next tick";
+}
+
+TEST_F(Gadget, EnterPressesTheFocusedButton) {
+    auto form = Start();
+    form->AddItemClick(form.get());
+    TMyQorClock* added = form->Clocks()->front();
+    RightClick(*form, added);
+    WithZoneDialog(*form, [](TTZSelectDlg& dialog) {
+        QTest::keyClick(dialog.TZListBox, Qt::Key_Down);
+        dialog.CancelBtn->setFocus();
+        QTest::keyClick(dialog.CancelBtn, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), mrCancel);
+    });
+    EXPECT_TRUE(added->LocalTime) << "Cancel changed nothing";
+}
+
+TEST_F(Gadget, TheMenuKeysReleaseDoesNotReplaceTheAlias) {
+    auto form = Start();
+    form->AddItemClick(form.get());
+    RightClick(*form, form->Clocks()->front());
+    WithZoneDialog(*form, [](TTZSelectDlg& dialog) {
+        dialog.AliasEdit->setText(QStringLiteral("kept"));
+        QTest::keyRelease(dialog.TZListBox, Qt::Key_S);  // pressed in the menu
+        EXPECT_EQ(dialog.AliasEdit->text(), u"kept");
+        QTest::keyClick(dialog.TZListBox, Qt::Key_Down);  // pressed and released here
+        EXPECT_EQ(dialog.AliasEdit->text(), u"(UTC-05:00) Zone/Minus5");
+    });
+}
+
+TEST_F(Gadget, TypingFindsAZoneByNameOrCountry) {
+    auto form = StartOn(VT_ZONEINFO_SLIM);
+    form->AddItemClick(form.get());
+    RightClick(*form, form->Clocks()->front());
+    WithZoneDialog(*form, [&](TTZSelectDlg& dialog) {
+        EXPECT_EQ(dialog.ItemIndex(), 0) << "row 0 at opening";
+        dialog.TypingPauseMs = 100;
+        auto selected = [&] { return form->TimeZones()[dialog.ItemIndex()]->KeyName; };
+        struct Case {
+            const char* typed;
+            const char* zone;
+        };
+        for (const Case& c : {Case{"kolk", "Test/Kolkata"}, Case{"new y", "Test/New_York"},
+                              Case{"INDIA", "Test/Kolkata"}, Case{"ukraine", "Test/Kyiv"},
+                              Case{"kólk", "Test/Kolkata"}, Case{"germany", "Test/Berlin"}}) {
+            QTest::qWait(150);  // a pause starts a new search
+            Type(dialog.TZListBox, QString::fromUtf8(c.typed));
+            EXPECT_EQ(selected(), c.zone) << c.typed;
+        }
+        // Typing again goes on from the selected row.
+        QTest::qWait(150);
+        Type(dialog.TZListBox, QStringLiteral("test/"));
+        const std::string first = selected();
+        QTest::qWait(150);
+        Type(dialog.TZListBox, QStringLiteral("test/"));
+        EXPECT_NE(selected(), first);
+        EXPECT_EQ(dialog.AliasEdit->text().toStdString(),
+                  form->TimeZones()[dialog.ItemIndex()]->DisplayName)
+            << "the list's handlers ran as for arrow keys";
+    });
+}
+
+TEST_F(Gadget, TheWindowComesBackInsideTheScreen) {
+    auto form = Start();
+    const QRect area = form->screen()->availableGeometry();
+    form->move(area.right() - 10, area.bottom() - 5);
+    form->KeepOnScreenNow();
+    EXPECT_TRUE(area.contains(form->frameGeometry())) << "moved back inside";
+
+    while (form->width() <= area.width()) {
+        form->AddItemClick(form.get());
+    }
+    form->move(area.left() + 30, area.top());
+    form->KeepOnScreenNow();
+    EXPECT_EQ(form->frameGeometry().right(), area.right()) << "the local clock stays in view";
+}
+
+}  // namespace
+}  // namespace vt
