@@ -178,8 +178,9 @@ void TQorClock::paintEvent(QPaintEvent*) {
     const QRect line(rect.left(), (height() - lineHeight) / 2, rect.width(), lineHeight);
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, FCaption);
 
-    // The keyboard's place, only while the window has the keyboard.
-    if (hasFocus() && isActiveWindow()) {
+    // The keyboard's place, once the keyboard brought the focus here, and only while
+    // the window has the keyboard.
+    if (FFocusMark && hasFocus() && isActiveWindow()) {
         QPen pen(FFontColor, 1, Qt::DotLine);
         painter.setPen(pen);
         painter.drawRect(rect.adjusted(1, 1, -2, -2));
@@ -188,11 +189,19 @@ void TQorClock::paintEvent(QPaintEvent*) {
 
 void TQorClock::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // Focus that comes with the window's activation alone is not shown: the window
+    // looks as always until the keyboard moves.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        FFocusMark = true;
+    }
     update();
 }
 
 void TQorClock::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        FFocusMark = false;
+    }
     EndKeyDate();
     update();
 }

@@ -101,7 +101,8 @@ private:
         QFont font;
     };
     Fitted FFitted;
-    bool FKeyDate = false;  // the date shows while Space is held
+    bool FKeyDate = false;    // the date shows while Space is held
+    bool FFocusMark = false;  // the keyboard brought the focus: it is shown
 
     QTimer* FTimer = nullptr;
     QString FCaption;

@@ -95,24 +95,6 @@ void SyncX11Position(QWindow* window) {
     xcb_flush(connection);
 }
 
-bool RequestMoveAndCloseOnly(QWindow* window, bool closable, bool decorated) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr || window == nullptr) {
-        return false;
-    }
-    static const xcb_atom_t motifHints = Atom(connection, "_MOTIF_WM_HINTS");
-    // flags, functions, decorations, input mode, status (the Motif window manager's
-    // layout): functions MOVE (4) and CLOSE (32); decorations BORDER (2) and TITLE (8).
-    constexpr std::uint32_t kFunctions = 1, kDecorations = 2;
-    const std::uint32_t hints[5] = {kFunctions | kDecorations, closable ? 4u | 32u : 4u,
-                                    decorated ? 2u | 8u : 0u, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(window->winId()), motifHints, motifHints, 32, 5,
-                        hints);
-    xcb_flush(connection);
-    return true;
-}
-
 namespace {
 
 std::vector<xcb_atom_t> NetWmState(xcb_connection_t* connection, QWindow* window) {

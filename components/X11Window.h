@@ -23,11 +23,6 @@ std::optional<QPoint> X11ScreenPosition(QWindow* window);
 // window's true place. Does nothing off X11 or when the record is right.
 void SyncX11Position(QWindow* window);
 
-// Asks the window manager (Motif hints) to offer moving the window, closing it where
-// `closable`, and nothing else: no resizing, maximising, minimising or undecorating.
-// `decorated`: with a title bar and border. False off X11.
-bool RequestMoveAndCloseOnly(QWindow* window, bool closable, bool decorated);
-
 // Whether _NET_WM_STATE of the window holds _NET_WM_STATE_ABOVE; nullopt off X11.
 std::optional<bool> X11StateAbove(QWindow* window);
 

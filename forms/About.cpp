@@ -5,7 +5,6 @@
 
 #include "Fonts.h"
 #include "HomePage.h"
-#include "X11Window.h"
 
 namespace vt {
 
@@ -59,12 +58,6 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // A fixed dialog: the window manager offers moving and closing, nothing else.
-    RequestMoveAndCloseOnly(windowHandle(), true, true);
 }
 
 }  // namespace vt

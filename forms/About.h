@@ -23,7 +23,6 @@ public:
     QLabel* Label1;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // Esc does not close the box: it has no cancel button.
     void keyPressEvent(QKeyEvent* event) override;
 };

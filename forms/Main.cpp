@@ -14,7 +14,6 @@
 #include "HomePage.h"
 #include "SettingsLocation.h"
 #include "Shell.h"
-#include "X11Window.h"
 #include "ZoneInfoRegistry.h"
 
 // The pictures live in this static library's resources, which need registering once.
@@ -213,11 +212,6 @@ void TClockForm::OnTopClick(QObject*) {
 
 void TClockForm::CloseItemClick(QObject*) {
     close();
-}
-
-void TClockForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    RequestMoveAndCloseOnly(windowHandle(), true, false);
 }
 
 void TClockForm::KeepOnScreen() {

@@ -7,7 +7,6 @@
 #include <QtGui/QMouseEvent>
 
 #include "Fonts.h"
-#include "X11Window.h"
 
 namespace vt {
 
@@ -169,12 +168,6 @@ bool TTZSelectDlg::eventFilter(QObject* watched, QEvent* event) {
         TZListBoxMouseUp(TZListBox, button, mouse->modifiers(), at.x(), at.y());
     }
     return false;
-}
-
-void TTZSelectDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // A fixed dialog: the window manager offers moving, nothing else.
-    RequestMoveAndCloseOnly(windowHandle(), false, true);
 }
 
 }  // namespace vt

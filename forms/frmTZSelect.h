@@ -50,7 +50,6 @@ public:
     int TypingPauseMs = 1000;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

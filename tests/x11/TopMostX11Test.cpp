@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TopMost.h"
+#include "X11Window.h"
 
 namespace vt {
 namespace {
@@ -62,6 +64,47 @@ TEST(TopMostX11, TopmostBeforeTheFirstShowIsAboveWhenMapped) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsAbove(id); }, 3000)) << NetWmState(id);
     EXPECT_EQ(form.winId(), id);
+}
+
+// The window manager's own layer menu sends the same request another client can: the
+// component's TopMost, and its owner, follow.
+TEST(TopMostX11, FollowsTheWindowManagersLayerChanges) {
+    QWidget form;
+    form.setWindowFlags(Qt::FramelessWindowHint);
+    form.setFixedSize(70, 40);
+    TTopMost top(&form);
+    std::vector<bool> told;
+    top.OnTopMostChanged = [&](bool above) { told.push_back(above); };
+    top.SetTopMost(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsAbove(form.winId()); }, 3000));
+
+    RequestNetWmAbove(form.windowHandle(), false);  // as from the window manager's menu
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !top.TopMost(); }, 3000));
+    EXPECT_EQ(told, std::vector<bool>{false});
+    top.SetTopMost(true);  // the next toggle is right
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsAbove(form.winId()); }, 3000));
+}
+
+// Moved by its title strip, never resized or maximised.
+TEST(TopMostX11, AFixedWindowOffersNoResizeOrMaximise) {
+    QWidget form;
+    form.setWindowFlags(Qt::FramelessWindowHint);
+    form.setFixedSize(70, 40);
+    TTopMost top(&form);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(300);
+    const std::string command =
+        "xprop -id " + std::to_string(form.winId()) + " _NET_WM_ALLOWED_ACTIONS";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    char buffer[1024] = {};
+    ASSERT_NE(std::fgets(buffer, sizeof buffer, pipe.get()), nullptr);
+    const std::string actions = buffer;
+    EXPECT_NE(actions.find("_NET_WM_ACTION_MOVE"), std::string::npos) << actions;
+    EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
+    EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
 }
 
 }  // namespace
