@@ -181,7 +181,9 @@ void TQorClock::paintEvent(QPaintEvent*) {
     // The keyboard's place, once the keyboard brought the focus here, and only while
     // the window has the keyboard.
     if (FFocusMark && hasFocus() && isActiveWindow()) {
-        QPen pen(FFontColor, 1, Qt::DotLine);
+        // Black or white, whichever stands out from the panel: apart from the text.
+        const QColor mark = qGray(FColor.rgb()) < 128 ? Qt::white : Qt::black;
+        QPen pen(mark, 1, Qt::DotLine);
         painter.setPen(pen);
         painter.drawRect(rect.adjusted(1, 1, -2, -2));
     }

@@ -188,17 +188,24 @@ def main():
         if grown:
             check(grown[1][0] == x, "the window grows on its right side", str(grown[1]))
 
-        # Right-click the new clock (left end): "&Select TimeZone".
-        right_click(x + 30, y + 31)
-        wait_for(lambda: other_window(wid))
+        # The keyboard route: a click makes the window active (a click on a clock takes
+        # no focus), Tab and Left bring the keyboard to the new clock, the Menu key opens
+        # its menu, "s" the dialog; typing part of the zone's name finds it.
+        xdotool("click", "1")
+        time.sleep(0.3)
+        xdotool("key", "Tab", "Left")
+        time.sleep(0.2)
+        screenshot("03-focus")
+        xdotool("key", "Menu")
+        check(wait_for(lambda: other_window(wid)) is not None, "the Menu key opens the menu")
         xdotool("key", "s")
         dialog = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name",
                                       "^TimeZone Selection$"))
         if check(bool(dialog), "Select TimeZone opens the dialog"):
             time.sleep(0.3)
+            xdotool("type", "kolk")
+            time.sleep(0.2)
             screenshot("03-select")
-            for _ in range(KOLKATA):
-                xdotool("key", "Down")
             xdotool("key", "Tab", "ctrl+a")
             xdotool("type", "Mumbai desk")
             screenshot("04-alias")
@@ -280,6 +287,23 @@ def main():
         xdotool("mouseup", "1")
         time.sleep(0.3)
         check(main_window()[1][:2] == (x, y), "a press on a clock does not drag")
+
+        # The size is fixed: the window manager offers no resize or maximise, and
+        # Alt with a right drag (openbox's resize) leaves the window as it is.
+        actions = run("xprop", "-id", wid, "_NET_WM_ALLOWED_ACTIONS")
+        check("RESIZE" not in actions and "MAXIMIZE" not in actions,
+              "no resize or maximise offered", actions)
+        xdotool("mousemove", str(x + 30), str(y + 31))
+        xdotool("keydown", "alt")
+        xdotool("mousedown", "3")
+        xdotool("mousemove", str(x + 200), str(y + 200))
+        time.sleep(0.2)
+        xdotool("mouseup", "3")
+        xdotool("keyup", "alt")
+        time.sleep(0.3)
+        check(main_window()[1][2:] == (130, 40), "Alt+right drag does not resize",
+              str(main_window()[1]))
+        xdotool("key", "Escape")
 
         # "&Close": the settings file holds the clock.
         right_click(x + 30, y + 31)
