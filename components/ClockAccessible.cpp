@@ -16,7 +16,7 @@ QAccessibleInterface* ClockFactory(const QString&, QObject* object) {
 }  // namespace
 
 TQorClockAccessible::TQorClockAccessible(TQorClock* clock)
-    : QAccessibleWidget(clock, QAccessible::Clock) {}
+    : QAccessibleWidget(clock, QAccessible::StaticText) {}
 
 const TQorClock* TQorClockAccessible::Clock() const {
     return static_cast<const TQorClock*>(widget());

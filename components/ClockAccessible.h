@@ -1,4 +1,4 @@
-// What screen readers learn of a clock: a clock named by its owner (the alias and zone,
+// What screen readers learn of a clock: a text named by its owner (the alias and zone,
 // or "Local time"), whose value is the text it shows. Its value is read when asked
 // for, and no change is announced, so a reader does not speak every second.
 #pragma once

@@ -166,7 +166,7 @@ TEST_F(ClockRow, ScreenReadersReadANamedClockAndItsText) {
     clocks[0]->setAccessibleName(QStringLiteral("Tokyo office, Asia/Tokyo"));
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(clocks[0]);
     ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(reader->role(), QAccessible::Clock);
+    EXPECT_EQ(reader->role(), QAccessible::StaticText) << "AT-SPI has no clock role";
     EXPECT_EQ(reader->text(QAccessible::Name), u"Tokyo office, Asia/Tokyo");
     EXPECT_EQ(reader->text(QAccessible::Value), u"14:05");
     ASSERT_NE(reader->textInterface(), nullptr);

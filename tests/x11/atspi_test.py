@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+"""The clock as a screen reader reads it: the AT-SPI tree of the running program.
+
+Run inside with-x-server.sh and a D-Bus session with the accessibility bus:
+    atspi_test.sh VTCLOCK ZONEINFO
+(this file is the reader's half: it walks the tree of the program already running).
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_app(name, timeout=15):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for child in node:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def main():
+    passed = failed = 0
+
+    def check(ok, what, detail=""):
+        nonlocal passed, failed
+        passed += bool(ok)
+        failed += not ok
+        print(("ok: " if ok else "FAIL: ") + what + ("" if ok else f" {detail}"))
+
+    app = find_app("vtclock")
+    check(app is not None, "the program is in the accessibility tree")
+    if app is None:
+        print(f"{passed} passed, {failed} failed")
+        return 1
+    clocks = {}
+    for node, depth in walk(app):
+        print("  " * depth + f"{node.getRoleName()} '{node.name}'")
+        if node.getRoleName() == "label" and node.name != "Vantri.Clock":
+            try:
+                text = node.queryText().getText(0, -1)
+            except NotImplementedError:
+                text = None
+            clocks[node.name] = text
+    check("Mumbai desk, Test/Kolkata" in clocks, "the added clock is named by alias and zone",
+          str(clocks))
+    check("Local time" in clocks, "the local clock is named", str(clocks))
+    shown = clocks.get("Mumbai desk, Test/Kolkata") or ""
+    check(len(shown) >= 7 and shown[-2:] in ("AM", "PM"), "its text is the time it shows",
+          repr(shown))
+    local = clocks.get("Local time") or ""
+    check(local.count(":") == 2, "the local clock's text has seconds", repr(local))
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
