@@ -7,10 +7,21 @@
 
 namespace vt {
 
+namespace {
+
+// The system's program folders (/usr and below, /bin, /sbin) hold no user's files,
+// even where the user, being root, could write there.
+bool IsSystemFolder(const QString& dir) {
+    return dir.startsWith(QStringLiteral("/usr/")) || dir == QStringLiteral("/bin") ||
+           dir == QStringLiteral("/sbin");
+}
+
+}  // namespace
+
 TSettingsPaths DefaultSettingsPaths() {
     const QString programDir = QCoreApplication::applicationDirPath();
     const QString besideProgram = programDir + QStringLiteral("/VtClock.cfg");
-    if (IsWritableDirectory(programDir.toStdString())) {
+    if (!IsSystemFolder(programDir) && IsWritableDirectory(programDir.toStdString())) {
         return {besideProgram, besideProgram};
     }
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +

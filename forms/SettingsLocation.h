@@ -10,9 +10,10 @@ struct TSettingsPaths {
     QString write;  // where they go at close
 };
 
-// Beside the program file. Where that folder cannot be written (a copy installed in a
-// system folder), the clocks go to the user's configuration folder for the program,
-// and come from there once it holds a file, else from beside the program.
+// Beside the program file. Where that folder cannot be written, or is a system folder
+// (an installed copy in /usr/bin), the clocks go to the user's configuration folder
+// for the program, and come from there once it holds a file, else from beside the
+// program.
 TSettingsPaths DefaultSettingsPaths();
 
 }  // namespace vt

@@ -15,6 +15,11 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== Debian package (built, checked, installed, started and purged)"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo tests/package/package_test.sh build
+
 echo "== sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVTCLOCK_SANITIZE=ON -DVTCLOCK_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built with cpack, checked by lintian, the
+# desktop entry and the AppStream metadata validated, installed with apt-get, started
+# from /usr/bin under Xvfb, and purged again, leaving nothing behind.
+# Needs root (it installs into /usr). Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+failures=0
+checks=0
+expect() {
+    checks=$((checks + 1))
+    if eval "$2"; then echo "ok: $1"; else echo "FAIL: $1"; failures=$((failures + 1)); fi
+}
+
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/vtclock_*_"$(dpkg --print-architecture)".deb)
+expect "cpack makes $(basename "$deb")" '[ -f "$deb" ]'
+
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root" || true)
+[ -n "$lintian_out" ] && echo "$lintian_out"
+expect "lintian reports no error" '! grep -q "^E:" <<<"$lintian_out"'
+expect "lintian reports no warning" '! grep -q "^W:" <<<"$lintian_out"'
+
+contents=$(dpkg-deb -c "$deb")
+for path in usr/bin/vtclock usr/bin/vtclock-zones usr/share/applications/vtclock.desktop \
+            usr/share/icons/hicolor/32x32/apps/vtclock.png usr/share/man/man1/vtclock.1.gz \
+            usr/share/man/man1/vtclock-zones.1.gz usr/share/doc/vtclock/copyright \
+            usr/share/metainfo/example.halcyra.VantriClock.metainfo.xml; do
+    expect "the package holds /$path" 'grep -q " \./$path\$" <<<"$contents"'
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+expect "it depends on tzdata, its fonts and the Qt libraries" \
+    'grep -q tzdata <<<"$depends" && grep -q fonts-liberation <<<"$depends" && grep -q libqt6widgets6 <<<"$depends"'
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$deb" "$work/root"
+expect "the desktop entry is valid" \
+    'desktop-file-validate "$work/root/usr/share/applications/vtclock.desktop"'
+expect "the AppStream metadata is valid" \
+    'appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml >/dev/null'
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y --no-install-recommends "$deb" >/dev/null 2>&1 ||
+    apt-get install -y --no-install-recommends "$deb"
+expect "apt-get installs it" 'dpkg -s vtclock >/dev/null 2>&1'
+expect "man vtclock-zones works" 'MANPAGER=cat man vtclock-zones 2>/dev/null | grep -q -- "--started"'
+expect "the installed vtclock-zones lists the zones" '/usr/bin/vtclock-zones | grep -q "Europe/Berlin"'
+
+# Started as a person starts it: its clocks go to the per-user file.
+home="$work/home"
+mkdir -p "$home/.config/vtclock"
+printf '1\r\nT\r\npackaged\r\n' > "$home/.config/vtclock/VtClock.cfg"
+HOME=$home XDG_CONFIG_HOME="" "$here/../x11/with-x-server.sh" bash -c '
+    /usr/bin/vtclock 2>/dev/null &
+    pid=$!
+    xdotool search --sync --onlyvisible --class vtclock >/dev/null
+    sleep 0.5
+    wid=$(xdotool search --onlyvisible --class vtclock | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    echo "$WIDTH" > "$0/width"
+    kill -TERM "$pid"
+    wait "$pid"' "$work"
+expect "the installed clock starts with its saved clock" '[ "$(cat "$work/width")" = 130 ]'
+expect "its clocks are saved to the per-user file" \
+    '[ "$(cat "$home/.config/vtclock/VtClock.cfg")" = "$(printf "1\r\nT\r\npackaged\r")" ]'
+expect "nothing was written beside the installed program" '[ ! -e /usr/bin/VtClock.cfg ]'
+
+apt-get purge -y vtclock >/dev/null 2>&1
+expect "apt-get purge removes it" '! dpkg -s vtclock >/dev/null 2>&1'
+leftovers=$(grep -E " \./usr/" <<<"$contents" | grep -v "/$" | awk '{print $6}' | sed 's|^\.||' |
+            while read -r f; do [ -e "$f" ] && echo "$f"; done || true)
+expect "nothing of it is left behind" '[ -z "$leftovers" ]'
+
+echo "$((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
