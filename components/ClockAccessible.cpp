@@ -64,7 +64,7 @@ QString TQorClockAccessible::text(QAccessible::Text t) const {
     const TQorClock* clock = Clock();
     switch (t) {
         case QAccessible::Name:
-            return !clock->accessibleName().isEmpty() ? clock->accessibleName() : clock->Hint;
+            return !clock->ReaderName().isEmpty() ? clock->ReaderName() : clock->Hint;
         case QAccessible::Value:
             return clock->Caption();
         case QAccessible::Description:

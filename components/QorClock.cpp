@@ -1,5 +1,6 @@
 #include "QorClock.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QFontInfo>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -8,6 +9,7 @@
 #include <QtWidgets/QToolTip>
 #include <cstdlib>
 
+#include "CivilTime.h"
 #include "ClockAccessible.h"
 #include "ClockEnvironment.h"
 #include "ClockText.h"
@@ -29,13 +31,14 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 
 void DrawBevel(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight,
                int width) {
+    // One-pixel strips, filled: the pixels of the four lines, in the same order (the
+    // bottom and right strips over the corners), at a third of the cost.
     for (int i = 0; i < width && rect.width() > 1 && rect.height() > 1; ++i) {
-        painter.setPen(topLeft);
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
+        const int w = rect.width(), h = rect.height();
+        painter.fillRect(QRect(rect.left(), rect.top(), w, 1), topLeft);
+        painter.fillRect(QRect(rect.left(), rect.top(), 1, h), topLeft);
+        painter.fillRect(QRect(rect.left(), rect.bottom(), w, 1), bottomRight);
+        painter.fillRect(QRect(rect.right(), rect.top(), 1, h), bottomRight);
         rect.adjust(1, 1, -1, -1);
     }
 }
@@ -63,7 +66,7 @@ QString TooltipText(const QString& alias) {
            QStringLiteral("</p>");
 }
 
-TQorClock::TQorClock(QWidget* owner)
+TQorClock::TQorClock(QWidget* owner, bool useTimer)
     : QWidget(owner),
       FColor(palette().color(QPalette::Button)),
       FFontColor(palette().color(QPalette::ButtonText)) {
@@ -76,7 +79,9 @@ TQorClock::TQorClock(QWidget* owner)
     // Tab and the arrow keys reach every clock; a click does not move the keyboard.
     setFocusPolicy(Qt::TabFocus);
     InstallClockAccessibility();
-    CreateTimer();
+    if (useTimer) {
+        CreateTimer();
+    }
 }
 
 TQorClock::~TQorClock() {
@@ -111,6 +116,28 @@ void TQorClock::TimerTick(QObject*) {
     UpdateTime();
 }
 
+namespace {
+
+// One reading of the clock, handed on as the time source of a text computation.
+class TReading final : public TTimeSource {
+public:
+    explicit TReading(SYSTEMTIME utc) : utc_(utc) {}
+    SYSTEMTIME GetLocalTime() override { return utc_; }  // not asked for by zone clocks
+    SYSTEMTIME GetSystemTime() override { return utc_; }
+
+private:
+    SYSTEMTIME utc_;
+};
+
+// Whether the zone's transitions fall on whole minutes, as every zone of the catalogue's
+// do: then a zone clock's text without seconds can only change as a minute begins.
+bool ChangesOnWholeMinutes(const TIME_ZONE_INFORMATION& zone) {
+    return zone.StandardDate.wSecond == 0 && zone.StandardDate.wMilliseconds == 0 &&
+           zone.DaylightDate.wSecond == 0 && zone.DaylightDate.wMilliseconds == 0;
+}
+
+}  // namespace
+
 void TQorClock::UpdateTime() {
     TClockSettings settings;
     settings.LocalTime = LocalTime;
@@ -118,11 +145,48 @@ void TQorClock::UpdateTime() {
     settings.AM_PM = AM_PM;
     settings.ShowDate = FShowDate;
     settings.TimeZone = FTimeZone;
-    const std::string text = ClockText(settings, ClockTimeSource(), ClockLocale());
+    TTimeSource& source = ClockTimeSource();
+    const TLocaleData& locale = ClockLocale();
+    // A zone clock showing hours and minutes keeps its text for the rest of the minute:
+    // it is computed again only when the minute, the settings or the clock's sources
+    // change, and at once when the system clock is set back or forward.
+    const bool minuteText =
+        !LocalTime && !ShowSeconds && !FShowDate && ChangesOnWholeMinutes(FTimeZone);
+    if (!minuteText) {
+        FTextValid = {};
+        SetCaption(ClockText(settings, source, locale));
+        return;
+    }
+    const SYSTEMTIME utc = source.GetSystemTime();
+    const std::int64_t now = IsValidSystemTime(utc) ? SystemTimeToUnixMs(utc) : 0;
+    const TTextValidity key{AM_PM, FTimeZone, &source, &locale};
+    if (FTextValid && FTextValid->key == key && now >= FTextValid->from &&
+        now < FTextValid->until) {
+        return;
+    }
+    TReading reading(utc);
+    SetCaption(ClockText(settings, reading, locale));
+    const std::int64_t minuteEnd = (now / kMsPerMinute + 1) * kMsPerMinute;
+    FTextValid = TTextCache{key, now, now > 0 ? minuteEnd : now};
+}
+
+void TQorClock::SetCaption(const std::string& text) {
     const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (caption != FCaption) {
         FCaption = caption;
         update();
+    }
+}
+
+void TQorClock::SetReaderName(const QString& name) {
+    if (name == FReaderName) {
+        return;
+    }
+    FReaderName = name;
+    // Told only while a reader listens: making the event costs, and clocks are many.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -9,6 +9,9 @@
 #include <QtGui/QFont>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "ControlTypes.h"
 #include "WinTypes.h"
@@ -20,7 +23,10 @@ QString TooltipText(const QString& alias);
 
 class TQorClock : public QWidget {
 public:
-    explicit TQorClock(QWidget* owner);
+    explicit TQorClock(QWidget* owner) : TQorClock(owner, true) {}
+    // `useTimer` false: as if UseTimer were switched off at once, without making the
+    // timer first (an owner that ticks many clocks itself saves that).
+    TQorClock(QWidget* owner, bool useTimer);
     ~TQorClock() override;
 
     // The clock's own settings. Writing them only stores them: the text changes at
@@ -49,6 +55,9 @@ public:
     void SetBevelWidth(int width);
     // The alias, shown as the tooltip exactly as written, never as markup.
     QString Hint;
+    // What a screen reader calls the clock; the owner names it.
+    const QString& ReaderName() const { return FReaderName; }
+    void SetReaderName(const QString& name);
     int Tag = 0;
     QMenu* PopupMenu = nullptr;
     bool ShowHint = false;
@@ -101,11 +110,29 @@ private:
         QFont font;
     };
     Fitted FFitted;
+    void SetCaption(const std::string& text);
+
+    // For how long a zone clock's text stands: the settings and sources it was
+    // computed with, and the UTC milliseconds [from, until) it holds for.
+    struct TTextValidity {
+        bool amPm;
+        TIME_ZONE_INFORMATION zone;
+        const void* source;
+        const void* locale;
+        friend bool operator==(const TTextValidity&, const TTextValidity&) = default;
+    };
+    struct TTextCache {
+        TTextValidity key;
+        std::int64_t from;
+        std::int64_t until;
+    };
+    std::optional<TTextCache> FTextValid;
     bool FKeyDate = false;    // the date shows while Space is held
     bool FFocusMark = false;  // the keyboard brought the focus: it is shown
 
     QTimer* FTimer = nullptr;
     QString FCaption;
+    QString FReaderName;
     QColor FColor;
     QColor FFontColor;
     TAlign FAlign = TAlign::alNone;

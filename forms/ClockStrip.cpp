@@ -45,7 +45,7 @@ void TClockForm::AddItemClick(QObject*) {
     if (!FClocks) {
         return;  // the window is closing
     }
-    auto* clock = new TMyQorClock(this);
+    auto* clock = new TMyQorClock(this, false);  // the main timer ticks it
     SetParent(clock, this);
     SetLook(clock);
     clock->resize(kAddedClockWidth, clock->height());
@@ -106,12 +106,11 @@ void TClockForm::NameForReaders(TMyQorClock* clock) {
     const bool zoned = !clock->LocalTime && clock->Tag >= 0 &&
                        static_cast<std::size_t>(clock->Tag) < FTimeZones.size();
     if (!zoned) {
-        clock->setAccessibleName(QStringLiteral("Local time"));
+        clock->SetReaderName(QStringLiteral("Local time"));
         return;
     }
     const QString zone = QString::fromStdString(FTimeZones[clock->Tag]->KeyName);
-    clock->setAccessibleName(clock->Hint.isEmpty() ? zone
-                                                   : clock->Hint + QStringLiteral(", ") + zone);
+    clock->SetReaderName(clock->Hint.isEmpty() ? zone : clock->Hint + QStringLiteral(", ") + zone);
 }
 
 void TClockForm::ClockRightClick(QObject* Sender) {
@@ -122,6 +121,9 @@ void TClockForm::ClockRightClick(QObject* Sender) {
 }
 
 void TClockForm::AlignControls(QWidget* aligning) {
+    if (FAlignDeferred) {
+        return;  // restoring: the row is placed once, at the end
+    }
     // The title picture spans the top; left-aligned clocks stand side by side below it,
     // the control being aligned first, the others in the order of their positions.
     Image1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
@@ -143,6 +145,18 @@ void TClockForm::AlignControls(QWidget* aligning) {
         clock->setGeometry(left, kTitleHeight, clock->width(), height() - kTitleHeight);
         left += clock->width();
     }
+}
+
+void TClockForm::PlaceRow() {
+    // Where aligning each clock as it came would have put it: the newest at the left
+    // end, the local clock at the right.
+    Image1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
+    int left = 0;
+    for (auto it = FClocks->rbegin(); it != FClocks->rend(); ++it) {
+        (*it)->setGeometry(left, kTitleHeight, (*it)->width(), height() - kTitleHeight);
+        left += (*it)->width();
+    }
+    FLocalClock->setGeometry(left, kTitleHeight, FLocalClock->width(), height() - kTitleHeight);
 }
 
 }  // namespace vt

@@ -168,6 +168,10 @@ void TClockForm::RefreshZoneRules() {
 }
 
 void TClockForm::SetClientWidth(int width) {
+    if (FAlignDeferred) {
+        FDeferredWidth = width;  // restoring: the window takes its width once, at the end
+        return;
+    }
     // The user never resizes the window: its size is fixed at every change, which also
     // keeps the window manager from offering to resize or maximise it.
     setFixedSize(width, height());

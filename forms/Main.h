@@ -76,7 +76,7 @@ public:
     void HalcItemClick(QObject* Sender);
     void FormatItemClick(QObject* Sender);
 
-    int ClientWidth() const { return width(); }
+    int ClientWidth() const { return FAlignDeferred ? FDeferredWidth : width(); }
     void SetClientWidth(int width);
     // HTCAPTION where a left press drags the window, else HTCLIENT. The point is in the
     // window's client coordinates, as the press event gives it: converting from the
@@ -117,6 +117,8 @@ private:
     void SizeMessage();
     void SaveClocks();
     void RestoreClocks();
+    // Places the whole row in one pass, as after a restore.
+    void PlaceRow();
     std::unique_ptr<TRegistry> OpenZoneDatabase();
     // Keeps the catalogue's rules, and every clock's copy of them, exact at this moment.
     void RefreshZoneRules();
@@ -133,6 +135,10 @@ private:
     bool FBackUpBeforeSave = false;
     // The file exists but could not be read: it is never replaced.
     bool FKeepSettingsFile = false;
+    // While clocks are restored, the row is not realigned nor the window resized for
+    // each: once at the end.
+    bool FAlignDeferred = false;
+    int FDeferredWidth = 0;
     std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;
     // Saved clocks that this run could not show (their zone is not in the catalogue):

@@ -64,6 +64,8 @@ void TClockForm::RestoreClocks() {
         ReadZoneNames(*names, *bytes, records);
     }
     TSavedZoneFinder finder(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string());
+    FDeferredWidth = width();
+    FAlignDeferred = true;
     for (const TSavedClock& saved : records) {
         // By name where the name is known, since positions move when the zone database
         // gains or loses zones; else by position, as the file has always been read.
@@ -93,6 +95,9 @@ void TClockForm::RestoreClocks() {
         NameForReaders(clock);
         clock->UpdateTime();
     }
+    FAlignDeferred = false;
+    SetClientWidth(FDeferredWidth);
+    PlaceRow();
 }
 
 }  // namespace vt

@@ -3,10 +3,12 @@
 // tooltip of sensible size.
 #include <QtGui/QAccessible>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "ClockFixture.h"
@@ -18,13 +20,14 @@ namespace {
 
 using ClockAccess = test::ClockEnvironmentTest;
 
-// The columns of the panel where the caption's colour appears, or {-1, -1}.
+// The columns of the panel where the caption's yellow shows, even faintly, or {-1, -1}.
 std::pair<int, int> TextColumns(TQorClock& clock) {
     const QImage image = clock.grab().toImage();
     int first = -1, last = -1;
     for (int x = 0; x < image.width(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
-            if (image.pixelColor(x, y) == clock.FontColor()) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 64 && c.red() == c.green() && c.blue() < c.red() - 32) {
                 first = first < 0 ? x : first;
                 last = x;
             }
@@ -83,14 +86,13 @@ TEST_F(ClockAccess, TheWidestTextsOfEveryLocaleFitInsideTheBevels) {
                     clock->UpdateTime();
                 }
                 const auto [first, last] = TextColumns(*clock);
+                const std::string shown = clock->Caption().toStdString();
                 if (date) {
                     QTest::mouseRelease(clock, Qt::LeftButton);
                 }
                 ++texts;
-                ASSERT_GE(first, 2)
-                    << family << " " << name << ": " << clock->Caption().toStdString();
-                ASSERT_LE(last, clock->width() - 3)
-                    << family << " " << name << ": " << clock->Caption().toStdString();
+                ASSERT_GE(first, 2) << family << " " << name << ": " << shown;
+                ASSERT_LE(last, clock->width() - 3) << family << " " << name << ": " << shown;
             }
         }
     }
@@ -163,7 +165,7 @@ TEST_F(ClockRow, HoldingSpaceShowsTheDate) {
 }
 
 TEST_F(ClockRow, ScreenReadersReadANamedClockAndItsText) {
-    clocks[0]->setAccessibleName(QStringLiteral("Tokyo office, Asia/Tokyo"));
+    clocks[0]->SetReaderName(QStringLiteral("Tokyo office, Asia/Tokyo"));
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(clocks[0]);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->role(), QAccessible::StaticText) << "AT-SPI has no clock role";
@@ -183,6 +185,73 @@ TEST(ClockTooltip, ALongAliasWrapsAndIsCut) {
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
     EXPECT_TRUE(shown.contains(QChar(0x200B))) << "a long word may break";
     EXPECT_TRUE(TooltipText(QStringLiteral("a <b>")).contains(u"a &lt;b&gt;"));
+}
+
+// A zone clock keeps its text for the rest of the minute, but every change that could
+// change the text reaches it at once.
+TEST_F(ClockAccess, AZoneClocksTextIsKeptOnlyWhileItCannotChange) {
+    TQorClock clock(nullptr);
+    clock.SetUseTimer(false);
+    clock.FTimeZone.Bias = -60;
+    clock.UpdateTime();
+    EXPECT_EQ(clock.Caption(), u"13:05");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char16_t* shown;
+    };
+    const Step steps[] = {
+        {"seconds pass", [&] { this->clock.utc.wSecond = 59; }, u"13:05"},
+        {"the minute turns", [&] { this->clock.utc.wMinute = 6, this->clock.utc.wSecond = 0; },
+         u"13:06"},
+        {"the system clock is set back", [&] { this->clock.utc.wHour = 9; }, u"10:06"},
+        {"and forward", [&] { this->clock.utc.wDay = 2; }, u"10:06"},
+        {"12-hour form", [&] { clock.AM_PM = true; }, u"10:06 AM"},
+        {"another zone", [&] { clock.FTimeZone.Bias = -120; }, u"11:06 AM"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        clock.UpdateTime();
+        EXPECT_EQ(clock.Caption(), step.shown) << step.what;
+    }
+    TLocaleData other = locale;
+    other.amDesignator = "vorm.";
+    SetClockLocale(&other);
+    clock.UpdateTime();
+    EXPECT_EQ(clock.Caption(), u"11:06 vorm.") << "a locale handed in anew";
+}
+
+// The bevels are filled strips now: the same pixels as the lines they were drawn with.
+TEST_F(ClockAccess, BevelsArePixelForPixelTheLinesTheyWere) {
+    for (const int bevel : {1, 2, 3}) {
+        TQorClock clock(nullptr);
+        clock.SetUseTimer(false);
+        clock.resize(60, 18);
+        clock.SetBevelWidth(bevel);
+        clock.SetColor(Qt::blue);
+        const QImage drawn = clock.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage lines(drawn.size(), QImage::Format_RGB32);
+        QPainter painter(&lines);
+        QRect rect = lines.rect();
+        const QColor light = clock.palette().color(QPalette::Light);
+        const QColor dark = clock.palette().color(QPalette::Dark);
+        for (const auto& [topLeft, bottomRight] :
+             {std::pair{light, dark}, std::pair{dark, light}}) {
+            for (int i = 0; i < bevel && rect.width() > 1 && rect.height() > 1; ++i) {
+                painter.setPen(topLeft);
+                painter.drawLine(rect.topLeft(), rect.topRight());
+                painter.drawLine(rect.topLeft(), rect.bottomLeft());
+                painter.setPen(bottomRight);
+                painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+                painter.drawLine(rect.topRight(), rect.bottomRight());
+                rect.adjust(1, 1, -1, -1);
+            }
+        }
+        painter.fillRect(rect, Qt::blue);
+        painter.end();
+        EXPECT_EQ(drawn, lines) << "bevel width " << bevel;
+    }
 }
 
 }  // namespace
