@@ -19,9 +19,7 @@ TZoneDatabaseWatch::TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent)
 void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
     QSet<QString> wanted{dir_};
     for (const auto& zone : zones) {
-        const QString file = dir_ + u'/' + QString::fromStdString(zone->KeyName);
-        wanted.insert(file);
-        wanted.insert(QFileInfo(file).path());
+        wanted.insert(QFileInfo(dir_ + u'/' + QString::fromStdString(zone->KeyName)).path());
     }
     for (const QString& path : watcher_->files() + watcher_->directories()) {
         wanted.remove(path);

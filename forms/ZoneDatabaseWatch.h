@@ -14,9 +14,10 @@ class TZoneDatabaseWatch : public QObject {
 public:
     TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent);
 
-    // Watches the database's folder, and the folder and file of every zone listed: a
-    // file replaced by a rename shows in its folder, one rewritten in place in itself.
-    // Called again after a change, since a replaced file is a new file.
+    // Watches the database's folder and the folders of the zones listed (some twenty,
+    // where watching every file would cost start-up a watch for each of 400 files): a
+    // package update puts each new file in place by a rename, which its folder tells.
+    // Called again after a change, in case a folder was replaced.
     void Watch(const TTimeZoneList& zones);
 
     std::function<void()> OnChange;
