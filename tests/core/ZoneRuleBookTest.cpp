@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "TestTime.h"
@@ -139,22 +143,36 @@ INSTANTIATE_TEST_SUITE_P(SlimAndFat, RuleBookSweep,
                          [](const auto& info) { return info.index == 0 ? "slim" : "fat"; });
 
 // The same sweep on the zones of the installed tzdata whose rules are hardest to tell by
-// two dates: this checks the database installed here, as the cross-check does.
+// two dates: this checks the database installed here, as the cross-check does. With
+// VTCLOCK_SWEEP_ALL=1 in the environment, every zone of the catalogue (a longer run,
+// by hand).
 TEST(RuleBookSweepSystem, UnusualZonesOfTheInstalledDatabase) {
     const std::string dir = SystemZoneinfoDir();
     std::vector<std::string> zones;
-    for (const char* name : {"Africa/Casablanca", "Africa/El_Aaiun", "Asia/Jerusalem", "Asia/Gaza",
-                             "Asia/Hebron", "America/Nuuk", "America/Scoresbysund", "Europe/Dublin",
-                             "Australia/Lord_Howe", "Pacific/Chatham"}) {
-        if (std::ifstream(dir + "/" + name)) {
-            zones.push_back(name);
+    const char* all = std::getenv("VTCLOCK_SWEEP_ALL");
+    if (all != nullptr && std::string(all) == "1") {
+        TZoneInfoRegistry registry(dir, test::kFixtureNow);
+        TTimeZoneList catalogue;
+        GetTimeZones(registry, catalogue);
+        for (const auto& zone : catalogue) {
+            zones.push_back(zone->KeyName);
+        }
+    } else {
+        for (const char* name :
+             {"Africa/Casablanca", "Africa/El_Aaiun", "Asia/Jerusalem", "Asia/Gaza", "Asia/Hebron",
+              "America/Nuuk", "America/Scoresbysund", "Europe/Dublin", "Australia/Lord_Howe",
+              "Pacific/Chatham"}) {
+            if (std::ifstream(dir + "/" + name)) {
+                zones.push_back(name);
+            }
         }
     }
     if (zones.empty()) {
         GTEST_SKIP() << "no tz database in " << dir;
     }
-    SweepStarts(dir, zones, test::UnixSeconds(2025, 1, 1), test::UnixSeconds(2029, 1, 1),
-                13 * kDay);
+    const std::size_t refits = SweepStarts(dir, zones, test::UnixSeconds(2025, 1, 1),
+                                           test::UnixSeconds(2029, 1, 1), 13 * kDay);
+    std::printf("%zu zones, %zu refresh intervals checked\n", zones.size(), refits);
 }
 
 // A jump of the system clock is just another moment: rules fitted in 1970 give way at
