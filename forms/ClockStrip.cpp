@@ -8,8 +8,6 @@ namespace vt {
 
 namespace {
 
-constexpr int kLocalClockWidth = 70;
-constexpr int kAddedClockWidth = 60;
 const QColor clBlue(0, 0, 255);
 const QColor clYellow(255, 255, 0);
 

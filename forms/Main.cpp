@@ -130,7 +130,7 @@ void TClockForm::Loaded() {
     if (FZoneWatch != nullptr) {
         FZoneWatch->Watch(FTimeZones);
     }
-    SetClientWidth(70);
+    SetClientWidth(kLocalClockWidth);
     MainTimer->start();
     CreateLocalClock();
     TopWin->SetTopMost(true);

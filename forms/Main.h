@@ -26,6 +26,9 @@ bool PointInBounds(QPoint point, QRect bounds);
 
 // The title strip's height; the clocks fill the rows below it.
 inline constexpr int kTitleHeight = 22;
+// The window is kLocalClockWidth + kAddedClockWidth x (added clocks) wide.
+inline constexpr int kLocalClockWidth = 70;
+inline constexpr int kAddedClockWidth = 60;
 
 inline constexpr int HTCLIENT = 1;
 inline constexpr int HTCAPTION = 2;

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 #include "TestTime.h"
@@ -158,10 +156,9 @@ TEST(RuleBookSweepSystem, UnusualZonesOfTheInstalledDatabase) {
             zones.push_back(zone->KeyName);
         }
     } else {
-        for (const char* name :
-             {"Africa/Casablanca", "Africa/El_Aaiun", "Asia/Jerusalem", "Asia/Gaza", "Asia/Hebron",
-              "America/Nuuk", "America/Scoresbysund", "Europe/Dublin", "Australia/Lord_Howe",
-              "Pacific/Chatham"}) {
+        for (const char* name : {"Africa/Casablanca", "Africa/El_Aaiun", "Asia/Jerusalem",
+                                 "Asia/Gaza", "Asia/Hebron", "America/Nuuk", "America/Scoresbysund",
+                                 "Europe/Dublin", "Australia/Lord_Howe", "Pacific/Chatham"}) {
             if (std::ifstream(dir + "/" + name)) {
                 zones.push_back(name);
             }

@@ -11,7 +11,8 @@ harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] ||
     harnesses=(fuzz_tzif fuzz_posix_tz fuzz_settings fuzz_catalogue fuzz_time_format fuzz_conversion)
 
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVTCLOCK_FUZZ=ON >/dev/null
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVTCLOCK_FUZZ=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" >/dev/null
 
 for harness in "${harnesses[@]}"; do
