@@ -9,7 +9,7 @@ namespace vt {
 namespace {
 
 QAccessibleInterface* ClockFactory(const QString&, QObject* object) {
-    auto* clock = dynamic_cast<TQorClock*>(object);
+    auto* clock = qobject_cast<TQorClock*>(object);
     return clock != nullptr ? new TQorClockAccessible(clock) : nullptr;
 }
 

@@ -7,8 +7,8 @@ namespace vt {
 
 void TMyQorClock::MouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     TQorClock::MouseUp(Button, Shift, X, Y);
-    if (Button == TMouseButton::mbRight && OnRightClick) {
-        OnRightClick(this);
+    if (Button == TMouseButton::mbRight) {
+        RightClick();
     }
 }
 
@@ -20,6 +20,13 @@ void TMyQorClock::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void TMyQorClock::RightClick() {
+    if (OnRightClick) {
+        OnRightClick(this);
+    }
+    Q_EMIT RightClicked();
+}
+
 void TMyQorClock::keyPressEvent(QKeyEvent* event) {
     const bool menuKey = event->key() == Qt::Key_Menu ||
                          (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
@@ -27,9 +34,7 @@ void TMyQorClock::keyPressEvent(QKeyEvent* event) {
         TQorClock::keyPressEvent(event);
         return;
     }
-    if (OnRightClick) {
-        OnRightClick(this);
-    }
+    RightClick();
     if (PopupMenu != nullptr) {
         PopupMenu->popup(mapToGlobal(QPoint(0, height())));
     }

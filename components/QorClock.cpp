@@ -175,6 +175,7 @@ void TQorClock::SetCaption(const std::string& text) {
     if (caption != FCaption) {
         FCaption = caption;
         update();
+        Q_EMIT CaptionChanged(FCaption);
     }
 }
 
@@ -301,7 +302,7 @@ void TQorClock::FocusNeighbour(int direction) {
     }
     TQorClock* nearest = nullptr;
     for (QObject* child : parentWidget()->children()) {
-        auto* clock = dynamic_cast<TQorClock*>(child);
+        auto* clock = qobject_cast<TQorClock*>(child);
         if (clock == nullptr || clock == this || !clock->isVisible() ||
             (clock->x() - x()) * direction <= 0) {
             continue;
@@ -372,8 +373,11 @@ void TQorClock::mouseReleaseEvent(QMouseEvent* event) {
 void TQorClock::LeftButtonUp(QMouseEvent* event) {
     const bool pressedHere = FCapturing;
     EndCapture();
-    if (pressedHere && rect().contains(event->position().toPoint()) && OnClick) {
-        OnClick(this);
+    if (pressedHere && rect().contains(event->position().toPoint())) {
+        if (OnClick) {
+            OnClick(this);
+        }
+        Q_EMIT Clicked();
     }
 }
 

@@ -22,6 +22,8 @@ namespace vt {
 QString TooltipText(const QString& alias);
 
 class TQorClock : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TQorClock(QWidget* owner) : TQorClock(owner, true) {}
     // `useTimer` false: as if UseTimer were switched off at once, without making the
@@ -70,6 +72,12 @@ public:
     // The timer while UseTimer is on; tests look at it.
     const QTimer* Timer() const { return FTimer; }
 
+    // Beside the events above, for Qt's own tools (QSignalSpy, connections by type).
+Q_SIGNALS:
+    void Clicked();
+    void CaptionChanged(const QString& caption);
+
+public:
 protected:
     void CreateTimer();
     void TimerTick(QObject* Sender);

@@ -30,6 +30,7 @@ TTopMost::TTopMost(QWidget* owner) : QObject(RequireWindow(owner)) {
             if (OnTopMostChanged) {
                 OnTopMostChanged(above);
             }
+            Q_EMIT TopMostChanged(above);
         }
     });
 }

@@ -14,6 +14,8 @@
 namespace vt {
 
 class TTopMost : public QObject {
+    Q_OBJECT
+
 public:
     // The owner must be a window: its native window is created now if it has none,
     // and is the one this component acts on for its whole life.
@@ -32,6 +34,10 @@ public:
     // that layer on its own (its layer menu): TopMost follows, and this tells the owner.
     std::function<void(bool topMost)> OnTopMostChanged;
 
+Q_SIGNALS:
+    void TopMostChanged(bool topMost);  // beside OnTopMostChanged, after it
+
+public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

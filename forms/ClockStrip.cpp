@@ -127,7 +127,7 @@ void TClockForm::AlignControls(QWidget* aligning) {
     Image1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
     std::vector<TQorClock*> row;
     for (QObject* child : children()) {
-        auto* clock = dynamic_cast<TQorClock*>(child);
+        auto* clock = qobject_cast<TQorClock*>(child);
         if (clock != nullptr && clock->Align() == TAlign::alLeft) {
             row.push_back(clock);
         }

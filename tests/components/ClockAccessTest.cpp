@@ -4,6 +4,7 @@
 #include <QtGui/QAccessible>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -151,6 +152,20 @@ TEST_F(ClockRow, MenuKeyAndShiftF10OpenTheMenuAtTheClock) {
         EXPECT_EQ(menu.pos(), clocks[2]->mapToGlobal(QPoint(0, clocks[2]->height())));
         menu.close();
     }
+}
+
+TEST_F(ClockRow, QtSeesTheClocksAndTheirSignals) {
+    EXPECT_EQ(window.findChildren<TMyQorClock*>().size(), 3);
+    QSignalSpy rightClicked(clocks[0], &TMyQorClock::RightClicked);
+    QSignalSpy clicked(clocks[0], &TQorClock::Clicked);
+    QSignalSpy caption(clocks[0], &TQorClock::CaptionChanged);
+    QTest::mouseClick(clocks[0], Qt::RightButton);
+    menu.close();
+    QTest::mouseClick(clocks[0], Qt::LeftButton);
+    EXPECT_EQ(rightClicked.count(), 1);
+    EXPECT_EQ(this->rightClicked, clocks[0]) << "OnRightClick still runs";
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_GE(caption.count(), 2) << "the date while held, then the time";
 }
 
 TEST_F(ClockRow, HoldingSpaceShowsTheDate) {

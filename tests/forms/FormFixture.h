@@ -81,16 +81,11 @@ protected:
         form.Popup->close();
     }
 
-    // The window's clocks. (The clock classes carry no Qt meta-object, so
-    // findChildren cannot tell them from other widgets.)
+    // The window's clocks.
     static std::vector<TMyQorClock*> ClocksOf(const QWidget& form) {
-        std::vector<TMyQorClock*> clocks;
-        for (QObject* child : form.children()) {
-            if (auto* clock = dynamic_cast<TMyQorClock*>(child)) {
-                clocks.push_back(clock);
-            }
-        }
-        return clocks;
+        const QList<TMyQorClock*> clocks =
+            form.findChildren<TMyQorClock*>(Qt::FindDirectChildrenOnly);
+        return {clocks.begin(), clocks.end()};
     }
 
     // The clocks from left to right.
