@@ -43,12 +43,3 @@ void BM_StartWithSavedClocks(benchmark::State& state) {
 BENCHMARK(BM_StartWithSavedClocks)->Arg(0)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

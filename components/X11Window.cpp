@@ -35,6 +35,25 @@ xcb_window_t RootOf(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+// EWMH, "_NET_WM_STATE": a client message to the root window, which the window manager
+// carries out on the same window, where it stands.
+void SendNetWmState(xcb_connection_t* connection, QWindow* window, bool add, xcb_atom_t state) {
+    static const xcb_atom_t netWmState = Atom(connection, "_NET_WM_STATE");
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = netWmState;
+    message.data.data32[0] = add ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+    message.data.data32[1] = state;
+    message.data.data32[3] = 1;  // the request comes from an application
+    xcb_send_event(connection, 0, RootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 }  // namespace
 
 bool RequestNetWmAbove(QWindow* window, bool above) {
@@ -42,24 +61,8 @@ bool RequestNetWmAbove(QWindow* window, bool above) {
     if (connection == nullptr || window == nullptr) {
         return false;
     }
-    static const xcb_atom_t netWmState = Atom(connection, "_NET_WM_STATE");
     static const xcb_atom_t netWmStateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
-
-    // EWMH, "_NET_WM_STATE": a client message to the root window, which the window
-    // manager carries out on the same window, where it stands.
-    xcb_client_message_event_t message;
-    std::memset(&message, 0, sizeof message);
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = netWmState;
-    message.data.data32[0] = above ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
-    message.data.data32[1] = netWmStateAbove;
-    message.data.data32[3] = 1;  // the request comes from an application
-    xcb_send_event(connection, 0, RootOf(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    SendNetWmState(connection, window, above, netWmStateAbove);
     return true;
 }
 
@@ -121,27 +124,13 @@ bool Holds(const std::vector<xcb_atom_t>& state, xcb_atom_t atom) {
 // menu offers: such a state is taken back.
 void TakeBackFullScreen(xcb_connection_t* connection, QWindow* window,
                         const std::vector<xcb_atom_t>& state) {
-    static const xcb_atom_t netWmState = Atom(connection, "_NET_WM_STATE");
     for (const char* name : {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
                              "_NET_WM_STATE_MAXIMIZED_HORZ"}) {
         const xcb_atom_t atom = Atom(connection, name);
-        if (!Holds(state, atom)) {
-            continue;
+        if (Holds(state, atom)) {
+            SendNetWmState(connection, window, false, atom);
         }
-        xcb_client_message_event_t message;
-        std::memset(&message, 0, sizeof message);
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = static_cast<xcb_window_t>(window->winId());
-        message.type = netWmState;
-        message.data.data32[0] = 0;  // _NET_WM_STATE_REMOVE
-        message.data.data32[1] = atom;
-        message.data.data32[3] = 1;
-        xcb_send_event(connection, 0, RootOf(connection),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
     }
-    xcb_flush(connection);
 }
 
 }  // namespace

@@ -10,25 +10,6 @@
 namespace vt {
 namespace {
 
-// Opens a modal dialog with `open` and lets `act` work on it while it runs; `act` must
-// end it. Fails the test when the dialog is still open after `act`.
-template <typename Dialog>
-void WithModal(const std::function<void()>& open, const std::function<void(Dialog&)>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        acted = true;
-        act(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog is still open";
-            dialog->done(0);
-        }
-    });
-    open();
-    EXPECT_TRUE(acted);
-}
-
 class SelectTimeZone : public test::FormTest {
 protected:
     void SetUp() override {
@@ -39,7 +20,7 @@ protected:
         RightClick(*form, added);
     }
     void Select(const std::function<void(TTZSelectDlg&)>& act) {
-        WithModal<TTZSelectDlg>([this] { form->SelectTZItem->trigger(); }, act);
+        test::WithModal<TTZSelectDlg>([this] { form->SelectTZItem->trigger(); }, act);
     }
 
     std::unique_ptr<TClockForm> form;
@@ -162,12 +143,12 @@ TEST_F(SelectTimeZoneEmpty, EmptyCatalogueGivesAnEmptyListAndOkChangesNothing) {
     form->AddItemClick(form.get());
     TMyQorClock* added = form->Clocks()->front();
     RightClick(*form, added);
-    WithModal<TTZSelectDlg>([&] { form->SelectTZItem->trigger(); },
-                            [](TTZSelectDlg& dialog) {
-                                EXPECT_EQ(dialog.TZListBox->count(), 0);
-                                EXPECT_EQ(dialog.ItemIndex(), -1);
-                                dialog.OKBtn->click();
-                            });
+    test::WithModal<TTZSelectDlg>([&] { form->SelectTZItem->trigger(); },
+                                  [](TTZSelectDlg& dialog) {
+                                      EXPECT_EQ(dialog.TZListBox->count(), 0);
+                                      EXPECT_EQ(dialog.ItemIndex(), -1);
+                                      dialog.OKBtn->click();
+                                  });
     EXPECT_TRUE(added->LocalTime);
     EXPECT_EQ(added->Hint, u"Local time");
 }
@@ -176,7 +157,7 @@ class AboutBox : public test::FormTest {};
 
 TEST_F(AboutBox, ShowsProductMakerLinkAndHint) {
     auto form = Start();
-    WithModal<TAboutBox>(
+    test::WithModal<TAboutBox>(
         [&] { form->AboutItem->trigger(); },
         [](TAboutBox& about) {
             EXPECT_EQ(about.windowTitle(), u"About");
@@ -196,31 +177,31 @@ TEST_F(AboutBox, ShowsProductMakerLinkAndHint) {
 
 TEST_F(AboutBox, EnterAndTheCloseBoxCloseItEscDoesNot) {
     auto form = Start();
-    WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
-                         [&](TAboutBox& about) {
-                             QTest::keyClick(&about, Qt::Key_Escape);
-                             EXPECT_TRUE(about.isVisible());
-                             QTest::keyClick(&about, Qt::Key_Return);
-                         });
-    WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
-                         [&](TAboutBox& about) {
-                             EXPECT_EQ(about.ProductName->text(), u"Vantri.Clock 1.0")
-                                 << "built anew, same content";
-                             about.close();  // the close box
-                         });
+    test::WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
+                               [&](TAboutBox& about) {
+                                   QTest::keyClick(&about, Qt::Key_Escape);
+                                   EXPECT_TRUE(about.isVisible());
+                                   QTest::keyClick(&about, Qt::Key_Return);
+                               });
+    test::WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
+                               [&](TAboutBox& about) {
+                                   EXPECT_EQ(about.ProductName->text(), u"Vantri.Clock 1.0")
+                                       << "built anew, same content";
+                                   about.close();  // the close box
+                               });
 }
 
 TEST_F(AboutBox, LinkOpensTheHomePageAndTheBoxStaysOpen) {
     std::vector<std::string> opened;
     test::OpenedUrls catcher(&opened);
     auto form = Start();
-    WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
-                         [&](TAboutBox& about) {
-                             QTest::mouseClick(about.QorURLLabel1, Qt::LeftButton, {},
-                                               QPoint(3, 3));
-                             EXPECT_TRUE(about.isVisible());
-                             about.OKButton->click();
-                         });
+    test::WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
+                               [&](TAboutBox& about) {
+                                   QTest::mouseClick(about.QorURLLabel1, Qt::LeftButton, {},
+                                                     QPoint(3, 3));
+                                   EXPECT_TRUE(about.isVisible());
+                                   about.OKButton->click();
+                               });
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(opened, std::vector<std::string>{std::string("open ") + kHomePage});
 }

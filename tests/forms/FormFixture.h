@@ -1,10 +1,12 @@
 // A main window on an injected zone catalogue, clock and settings folder.
 #pragma once
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,25 @@ inline FakeRegistry ThreeZones() {
                       {"Zone/Minus5", Text("(UTC-05:00) Zone/Minus5"), TziOfBias(300)},
                       {"Zone/Plus9", Text("(UTC+09:00) Zone/Plus9"), TziOfBias(-540)}};
     return registry;
+}
+
+// Opens a modal dialog with `open` and lets `act` work on it while it runs; `act` must
+// end it. Fails the test when the dialog is still open after `act`.
+template <typename Dialog>
+inline void WithModal(const std::function<void()>& open, const std::function<void(Dialog&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        acted = true;
+        act(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog is still open";
+            dialog->done(0);
+        }
+    });
+    open();
+    EXPECT_TRUE(acted);
 }
 
 class FormTest : public ClockEnvironmentTest {

@@ -12,20 +12,9 @@ namespace {
 
 using Gadget = test::FormTest;
 
-// Opens the zone dialog for the first added clock and lets `act` work in it.
+// Opens the zone dialog for the current clock and lets `act` work in it.
 void WithZoneDialog(TClockForm& form, const std::function<void(TTZSelectDlg&)>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<TTZSelectDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        acted = true;
-        act(*dialog);
-        if (dialog->isVisible()) {
-            dialog->done(mrCancel);
-        }
-    });
-    form.SelectTZItem->trigger();
-    EXPECT_TRUE(acted);
+    test::WithModal<TTZSelectDlg>([&] { form.SelectTZItem->trigger(); }, act);
 }
 
 // Types text a key at a time, whatever its letters (QTest types ASCII only).
@@ -94,6 +83,7 @@ TEST_F(Gadget, TheMenuKeysReleaseDoesNotReplaceTheAlias) {
         EXPECT_EQ(dialog.AliasEdit->text(), u"kept");
         QTest::keyClick(dialog.TZListBox, Qt::Key_Down);  // pressed and released here
         EXPECT_EQ(dialog.AliasEdit->text(), u"(UTC-05:00) Zone/Minus5");
+        dialog.CancelBtn->click();
     });
 }
 
@@ -126,6 +116,7 @@ TEST_F(Gadget, TypingFindsAZoneByNameOrCountry) {
         EXPECT_EQ(dialog.AliasEdit->text().toStdString(),
                   form->TimeZones()[dialog.ItemIndex()]->DisplayName)
             << "the list's handlers ran as for arrow keys";
+        dialog.CancelBtn->click();
     });
 }
 
