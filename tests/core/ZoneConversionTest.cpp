@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "TestTime.h"
 #include "ZoneConversion.h"
 
@@ -82,7 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"one-time: other years have none", OneTime, At(2028, 7, 1), At(2028, 7, 1, 3)},
         Case{"all-zero zone is UTC", [] { return TIME_ZONE_INFORMATION{}; },
              At(2026, 7, 1, 12, 34, 56, 789), At(2026, 7, 1, 12, 34, 56, 789)}),
-    [](const testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<Case>& info) {
+        // A failure names its row: the row's words, as a test name can hold them.
+        std::string name;
+        for (const char* c = info.param.what; *c != '\0'; ++c) {
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        }
+        return name;
+    });
 
 TEST(ZoneConversion, LastWeekMeansTheLastOccurrence) {
     // October 2027 has five Sundays; week 5 is the 31st, week 4 the 24th.
