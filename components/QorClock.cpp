@@ -48,15 +48,18 @@ void DrawBevel(QPainter& painter, QRect& rect, const QColor& topLeft, const QCol
 QString TooltipText(const QString& alias) {
     constexpr qsizetype kMostShown = 500;   // characters of an alias a tooltip shows
     constexpr qsizetype kLongestWord = 40;  // a word longer than this may break anywhere
-    const QString shown =
-        alias.size() > kMostShown ? alias.left(kMostShown) + QChar(0x2026) : alias;
+    QString shown = alias;
+    if (shown.size() > kMostShown) {
+        shown.truncate(shown.at(kMostShown).isLowSurrogate() ? kMostShown - 1 : kMostShown);
+        shown += QChar(0x2026);  // an ellipsis, where no character is cut in half
+    }
     // Escaped, so an alias is text and never markup; its blanks are kept, and the
     // lines wrap at the tooltip's width. A long word gets places to break.
     QString text;
     qsizetype run = 0;
     for (const QChar c : shown) {
         run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongestWord) {
+        if (run > kLongestWord && !c.isLowSurrogate()) {
             text += QChar(0x200B);  // zero-width space
             run = 1;
         }

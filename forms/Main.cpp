@@ -157,7 +157,7 @@ void TClockForm::RefreshZoneRules() {
         return;
     }
     if (reread) {
-        FZoneWatch->Watch(FTimeZones);  // a replaced file is a new file to watch
+        FZoneWatch->Watch(FTimeZones);  // a replaced folder is a new folder to watch
     }
     for (TMyQorClock* clock : *FClocks) {
         if (!clock->LocalTime && clock->Tag >= 0 &&
@@ -225,7 +225,8 @@ void TClockForm::KeepOnScreen() {
     }
     const QRect area = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    // The right end first, then the left, so a window too wide keeps its right end.
+    // Kept off the left edge, then off the right one, which wins: a window too wide
+    // keeps its right end in view.
     int x = std::max(frame.x(), area.x());
     x = std::min(x, area.x() + area.width() - frame.width());
     int y = std::max(frame.y(), area.y());

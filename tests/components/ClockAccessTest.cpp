@@ -200,6 +200,15 @@ TEST(ClockTooltip, ALongAliasWrapsAndIsCut) {
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
     EXPECT_TRUE(shown.contains(QChar(0x200B))) << "a long word may break";
     EXPECT_TRUE(TooltipText(QStringLiteral("a <b>")).contains(u"a &lt;b&gt;"));
+    // Characters outside the basic plane are never cut in half.
+    QString emoji;
+    for (int i = 0; i < 300; ++i) {
+        emoji += QString::fromUcs4(U"\U0001F552");
+    }
+    const QString cut = TooltipText(emoji);
+    for (qsizetype i = 0; i + 1 < cut.size(); ++i) {
+        EXPECT_FALSE(cut.at(i).isHighSurrogate() && !cut.at(i + 1).isLowSurrogate()) << i;
+    }
 }
 
 // A zone clock keeps its text for the rest of the minute, but every change that could
