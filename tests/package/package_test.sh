@@ -45,8 +45,12 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y --no-install-recommends "$deb" >/dev/null 2>&1 ||
     apt-get install -y --no-install-recommends "$deb"
 expect "apt-get installs it" 'dpkg -s vtclock >/dev/null 2>&1'
-expect "man vtclock-zones works" 'MANPAGER=cat man vtclock-zones 2>/dev/null | grep -q -- "--started"'
-expect "the installed vtclock-zones lists the zones" '/usr/bin/vtclock-zones | grep -q "Europe/Berlin"'
+# Whole outputs first: grep -q leaves early, and the writer's broken pipe would fail
+# the pipeline.
+manual=$(MANPAGER=cat man vtclock-zones 2>/dev/null || true)
+expect "man vtclock-zones works" 'grep -q -- "--started" <<<"$manual"'
+zones=$(/usr/bin/vtclock-zones || true)
+expect "the installed vtclock-zones lists the zones" 'grep -q "Europe/Berlin" <<<"$zones"'
 
 # Started as a person starts it: its clocks go to the per-user file.
 home="$work/home"
