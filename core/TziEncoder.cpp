@@ -147,6 +147,15 @@ std::optional<std::int64_t> FirstDisagreement(const TIME_ZONE_INFORMATION& tzi,
     return std::nullopt;
 }
 
+// The first second in [from, horizon] at which `tzi` disagrees with the timeline, or
+// horizon + 1.
+std::int64_t ExactUntil(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline,
+                        std::int64_t from, std::int64_t horizon) {
+    const std::optional<std::int64_t> wrong = FirstDisagreement(
+        tzi, timeline.StateAt(from).utoff, OffsetChanges(timeline, from, horizon), from, horizon);
+    return wrong.value_or(horizon + 1);
+}
+
 }  // namespace
 
 TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to) {
@@ -191,27 +200,24 @@ TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, s
     // Of the candidates exact over the window, prefer one that also holds for the years
     // after it: that is the zone's real rule, not a coincidence of dates.
     const std::vector<TZoneChange> real = timeline.ChangesIn(from, horizon);
+    std::vector<std::int64_t> wrongBeyond;  // each candidate's first wrong second
+    for (const TIME_ZONE_INFORMATION& tzi : candidates) {
+        const std::optional<std::int64_t> wrong =
+            FirstDisagreement(tzi, now.utoff, real, from, horizon);
+        if (!wrong) {
+            return {tzi, true, horizon + 1};
+        }
+        wrongBeyond.push_back(*wrong);
+    }
     const std::vector<TZoneChange> inWindow = timeline.ChangesIn(from, to);
-    for (const bool beyond : {true, false}) {
-        for (const TIME_ZONE_INFORMATION& tzi : candidates) {
-            const std::optional<std::int64_t> wrong =
-                beyond ? FirstDisagreement(tzi, now.utoff, real, from, horizon)
-                       : FirstDisagreement(tzi, now.utoff, inWindow, from, to);
-            if (!wrong) {
-                return {tzi, true, ExactUntil(tzi, timeline, from, horizon)};
-            }
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (!FirstDisagreement(candidates[i], now.utoff, inWindow, from, to)) {
+            return {candidates[i], true, wrongBeyond[i]};
         }
     }
-    // Exact nowhere over the window: the one-time dates hold at least up to the
-    // window's third change.
-    return {oneTime, false, ExactUntil(oneTime, timeline, from, horizon)};
-}
-
-std::int64_t ExactUntil(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline,
-                        std::int64_t from, std::int64_t horizon) {
-    const std::optional<std::int64_t> wrong = FirstDisagreement(
-        tzi, timeline.StateAt(from).utoff, OffsetChanges(timeline, from, horizon), from, horizon);
-    return wrong.value_or(horizon + 1);
+    // Exact nowhere over the window: the one-time dates, the last candidate, hold at
+    // least up to the window's third change.
+    return {oneTime, false, wrongBeyond.back()};
 }
 
 }  // namespace vt

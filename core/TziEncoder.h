@@ -24,9 +24,4 @@ struct TEncodedZone {
 // otherwise the window's own transitions as one-time dates.
 TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to);
 
-// The first second in [from, horizon] at which `tzi` disagrees with the timeline, or
-// horizon + 1.
-std::int64_t ExactUntil(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline,
-                        std::int64_t from, std::int64_t horizon);
-
 }  // namespace vt

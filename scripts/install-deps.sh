@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev libxcb1-dev
     tzdata libc-bin locales-all python3
     at-spi2-core python3-pyatspi dbus
-    dpkg-dev lintian appstream man-db
+    dpkg-dev file lintian appstream man-db
     xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng desktop-file-utils fonts-dejavu-core fonts-liberation
 )
 
