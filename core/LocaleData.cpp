@@ -103,9 +103,11 @@ TLocaleData LoadLocaleData(const std::string& localeName) {
     };
     // A locale without designators would make 01:58 and 13:58 read alike in 12-hour
     // text: such a clock says AM and PM.
-    if (!item(AM_STR).empty() && !item(PM_STR).empty()) {
-        data.amDesignator = item(AM_STR);
-        data.pmDesignator = item(PM_STR);
+    const std::string am = item(AM_STR);
+    const std::string pm = item(PM_STR);
+    if (!am.empty() && !pm.empty()) {
+        data.amDesignator = am;
+        data.pmDesignator = pm;
     }
     data.shortDatePicture = DatePictureFromStrftime(item(D_FMT));
     for (int i = 0; i < 12; ++i) {

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <sstream>
 
-#include "AtomicFile.h"
 #include "TimeZones.h"
+#include "ZoneTables.h"
 
 namespace vt {
 
@@ -28,22 +26,14 @@ bool SameKeyPath(const char* a, const char* b) {
 
 // zone.tab: tab-separated country code, coordinates, zone name, comment.
 std::optional<std::vector<std::string>> ReadZoneNames(const std::string& dir) {
-    const std::optional<std::string> table = ReadWholeFile(dir + "/zone.tab");
-    if (!table) {
-        return std::nullopt;
-    }
     std::vector<std::string> names{"UTC"};
-    std::istringstream lines(*table);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line[0] == '#') {
-            continue;
+    const bool read = ForEachTableRow(dir + "/zone.tab", [&](const std::vector<std::string>& row) {
+        if (row.size() >= 3 && IsSafeZoneName(row[2])) {
+            names.push_back(row[2]);
         }
-        std::istringstream fields(line);
-        std::string country, coordinates, name;
-        if (std::getline(fields, country, '\t') && std::getline(fields, coordinates, '\t') &&
-            std::getline(fields, name, '\t') && IsSafeZoneName(name)) {
-            names.push_back(name);
-        }
+    });
+    if (!read) {
+        return std::nullopt;
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

@@ -55,7 +55,6 @@ public:
     // The zone database changed on disk: every zone file is read again at the next
     // refresh. A zone whose new file cannot be read keeps the rules it had.
     void Reread() { reread_ = true; }
-    bool Rereading() const { return reread_; }
 
     // The earliest moment at which Refresh has anything to do.
     std::int64_t NextRefit() const { return validUntil_; }

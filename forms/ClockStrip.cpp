@@ -138,6 +138,10 @@ void TClockForm::AlignControls(QWidget* aligning) {
         }
         return a->x() < b->x();
     });
+    PlaceClocks(row);
+}
+
+void TClockForm::PlaceClocks(const std::vector<TQorClock*>& row) {
     int left = 0;
     for (TQorClock* clock : row) {
         clock->setGeometry(left, kTitleHeight, clock->width(), height() - kTitleHeight);
@@ -149,12 +153,9 @@ void TClockForm::PlaceRow() {
     // Where aligning each clock as it came would have put it: the newest at the left
     // end, the local clock at the right.
     Image1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
-    int left = 0;
-    for (auto it = FClocks->rbegin(); it != FClocks->rend(); ++it) {
-        (*it)->setGeometry(left, kTitleHeight, (*it)->width(), height() - kTitleHeight);
-        left += (*it)->width();
-    }
-    FLocalClock->setGeometry(left, kTitleHeight, FLocalClock->width(), height() - kTitleHeight);
+    std::vector<TQorClock*> row(FClocks->rbegin(), FClocks->rend());
+    row.push_back(FLocalClock);
+    PlaceClocks(row);
 }
 
 }  // namespace vt

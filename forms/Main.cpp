@@ -144,7 +144,10 @@ std::unique_ptr<TRegistry> TClockForm::OpenZoneDatabase() {
     FZoneRules = std::make_shared<TZoneRuleBook>(FSetup.zoneinfoDir.empty() ? SystemZoneinfoDir()
                                                                             : FSetup.zoneinfoDir);
     FZoneWatch = new TZoneDatabaseWatch(QString::fromStdString(FZoneRules->Dir()), this);
-    FZoneWatch->OnChange = [this] { FZoneRules->Reread(); };
+    FZoneWatch->OnChange = [this] {
+        FZoneRules->Reread();
+        FZoneWatch->Watch(FTimeZones);  // a replaced folder is a new folder to watch
+    };
     return std::make_unique<TZoneInfoRegistry>(FZoneRules, NowUnixSeconds(ClockTimeSource()));
 }
 
@@ -152,12 +155,8 @@ void TClockForm::RefreshZoneRules() {
     if (!FZoneRules || !FClocks) {
         return;
     }
-    const bool reread = FZoneRules->Rereading();
-    if (!FZoneRules->Refresh(FTimeZones, NowUnixSeconds(ClockTimeSource())) && !reread) {
+    if (!FZoneRules->Refresh(FTimeZones, NowUnixSeconds(ClockTimeSource()))) {
         return;
-    }
-    if (reread) {
-        FZoneWatch->Watch(FTimeZones);  // a replaced folder is a new folder to watch
     }
     for (TMyQorClock* clock : *FClocks) {
         if (!clock->LocalTime && clock->Tag >= 0 &&

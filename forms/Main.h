@@ -86,6 +86,9 @@ public:
     // screen would go through Qt's record of the window's position.
     int HitTest(QPoint clientPoint) const;
     const QString& SettingsPath() const { return FSettingsPath; }
+    // Back fully inside the screen's free area, as after the screens changed; a window
+    // wider than the screen keeps its right end, the local clock, in view.
+    void KeepOnScreen();
 
     // What tests look at.
     const TClockList* Clocks() const { return FClocks.get(); }
@@ -108,20 +111,14 @@ private:
     void ClockRightClick(QObject* Sender);
     // What a screen reader calls the clock: its alias and zone, or "Local time".
     void NameForReaders(TMyQorClock* clock);
-    // Back fully inside the screen's free area after the screens changed; a window
-    // wider than the screen keeps its right end, the local clock, in view.
-    void KeepOnScreen();
 
-public:
-    // Also for tests, which cannot unplug a screen.
-    void KeepOnScreenNow() { KeepOnScreen(); }
-
-private:
     void SizeMessage();
     void SaveClocks();
     void RestoreClocks();
     // Places the whole row in one pass, as after a restore.
     void PlaceRow();
+    // Side by side below the title strip, in this order from the left.
+    void PlaceClocks(const std::vector<TQorClock*>& row);
     std::unique_ptr<TRegistry> OpenZoneDatabase();
     // Keeps the catalogue's rules, and every clock's copy of them, exact at this moment.
     void RefreshZoneRules();

@@ -7,13 +7,11 @@ namespace vt {
 
 TZoneDatabaseWatch::TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent)
     : QObject(parent), dir_(std::move(zoneinfoDir)), watcher_(new QFileSystemWatcher(this)) {
-    auto changed = [this] {
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
         if (OnChange) {
             OnChange();
         }
-    };
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    });
 }
 
 void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
@@ -21,7 +19,7 @@ void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
     for (const auto& zone : zones) {
         wanted.insert(QFileInfo(dir_ + u'/' + QString::fromStdString(zone->KeyName)).path());
     }
-    for (const QString& path : watcher_->files() + watcher_->directories()) {
+    for (const QString& path : watcher_->directories()) {
         wanted.remove(path);
     }
     QStringList missing;

@@ -229,9 +229,9 @@ TEST_F(ClockAccess, AZoneClocksTextIsKeptOnlyWhileItCannotChange) {
         {"the minute turns", [&] { this->clock.utc.wMinute = 6, this->clock.utc.wSecond = 0; },
          u"13:06"},
         {"the system clock is set back", [&] { this->clock.utc.wHour = 9; }, u"10:06"},
-        {"and forward", [&] { this->clock.utc.wDay = 2; }, u"10:06"},
-        {"12-hour form", [&] { clock.AM_PM = true; }, u"10:06 AM"},
-        {"another zone", [&] { clock.FTimeZone.Bias = -120; }, u"11:06 AM"},
+        {"and forward", [&] { this->clock.utc.wDay = 2, this->clock.utc.wHour = 15; }, u"16:06"},
+        {"12-hour form", [&] { clock.AM_PM = true; }, u"4:06 PM"},
+        {"another zone", [&] { clock.FTimeZone.Bias = -120; }, u"5:06 PM"},
     };
     for (const Step& step : steps) {
         step.change();
@@ -239,10 +239,10 @@ TEST_F(ClockAccess, AZoneClocksTextIsKeptOnlyWhileItCannotChange) {
         EXPECT_EQ(clock.Caption(), step.shown) << step.what;
     }
     TLocaleData other = locale;
-    other.amDesignator = "vorm.";
+    other.pmDesignator = "nachm.";
     SetClockLocale(&other);
     clock.UpdateTime();
-    EXPECT_EQ(clock.Caption(), u"11:06 vorm.") << "a locale handed in anew";
+    EXPECT_EQ(clock.Caption(), u"5:06 nachm.") << "a locale handed in anew";
 }
 
 // The bevels are filled strips now: the same pixels as the lines they were drawn with.

@@ -124,14 +124,14 @@ TEST_F(Gadget, TheWindowComesBackInsideTheScreen) {
     auto form = Start();
     const QRect area = form->screen()->availableGeometry();
     form->move(area.right() - 10, area.bottom() - 5);
-    form->KeepOnScreenNow();
+    form->KeepOnScreen();
     EXPECT_TRUE(area.contains(form->frameGeometry())) << "moved back inside";
 
     while (form->width() <= area.width()) {
         form->AddItemClick(form.get());
     }
     form->move(area.left() + 30, area.top());
-    form->KeepOnScreenNow();
+    form->KeepOnScreen();
     EXPECT_EQ(form->frameGeometry().right(), area.right()) << "the local clock stays in view";
 }
 

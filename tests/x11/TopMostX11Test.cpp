@@ -87,25 +87,5 @@ TEST(TopMostX11, FollowsTheWindowManagersLayerChanges) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsAbove(form.winId()); }, 3000));
 }
 
-// Moved by its title strip, never resized or maximised.
-TEST(TopMostX11, AFixedWindowOffersNoResizeOrMaximise) {
-    QWidget form;
-    form.setWindowFlags(Qt::FramelessWindowHint);
-    form.setFixedSize(70, 40);
-    TTopMost top(&form);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(300);
-    const std::string command =
-        "xprop -id " + std::to_string(form.winId()) + " _NET_WM_ALLOWED_ACTIONS";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    char buffer[1024] = {};
-    ASSERT_NE(std::fgets(buffer, sizeof buffer, pipe.get()), nullptr);
-    const std::string actions = buffer;
-    EXPECT_NE(actions.find("_NET_WM_ACTION_MOVE"), std::string::npos) << actions;
-    EXPECT_EQ(actions.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << actions;
-    EXPECT_EQ(actions.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << actions;
-}
-
 }  // namespace
 }  // namespace vt

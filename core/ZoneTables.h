@@ -1,0 +1,15 @@
+// The zone database's tables (zone.tab, iso3166.tab): tab-separated rows.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+// Calls `row` with the fields of each row of the table at `path`, comments and blank
+// lines left out. False when the table cannot be read.
+bool ForEachTableRow(const std::string& path,
+                     const std::function<void(const std::vector<std::string>&)>& row);
+
+}  // namespace vt
