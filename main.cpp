@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <vector>
 
 #include "Main.h"
 #include "Placement.h"
+#include "SystemClock.h"
+#include "ZoneInfoRegistry.h"
 
 namespace {
 
@@ -90,6 +93,12 @@ void CloseOnTerminationSignals(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Reading the ~420 zone files takes a core for several milliseconds: it happens
+    // while the application connects to the display, which is mostly waiting.
+    std::future<vt::TZoneCatalogue> catalogue = std::async(std::launch::async, [] {
+        return vt::ReadZoneCatalogue(vt::SystemZoneinfoDir(),
+                                     vt::NowUnixSeconds(vt::SystemTimeSource()));
+    });
     ChooseDisplayServer();
     qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
@@ -104,7 +113,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("vtclock"));
     QApplication::setApplicationVersion(QStringLiteral(VTCLOCK_VERSION));
 
-    vt::TClockForm form;
+    vt::TClockFormSetup setup;
+    setup.catalogue = std::move(catalogue);
+    vt::TClockForm form(std::move(setup));
     form.setWindowTitle(QStringLiteral("Vantri.Clock"));
     CloseOnTerminationSignals(form);
     // The end of the desktop session closes the window too.

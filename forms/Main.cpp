@@ -121,14 +121,10 @@ void TClockForm::CreatePopup() {
 void TClockForm::Loaded() {
     FClocks = std::make_unique<TClockList>();
     FTimeZones.clear();
-    const std::unique_ptr<TRegistry> zoneDatabase = OpenZoneDatabase();
-    if (!GetTimeZones(*zoneDatabase, FTimeZones)) {
+    if (!ReadTimeZones()) {
         Application::MessageBox(QStringLiteral("Couldn't get TimeZone information"),
                                 QStringLiteral("Qor ZavavErove"), Application::MB_ICONERROR);
         Application::Terminate();
-    }
-    if (FZoneWatch != nullptr) {
-        FZoneWatch->Watch(FTimeZones);
     }
     SetClientWidth(kLocalClockWidth);
     MainTimer->start();
@@ -137,18 +133,31 @@ void TClockForm::Loaded() {
     RestoreClocks();
 }
 
-std::unique_ptr<TRegistry> TClockForm::OpenZoneDatabase() {
+bool TClockForm::ReadTimeZones() {
     if (FSetup.zoneDatabase) {
-        return FSetup.zoneDatabase();
+        return GetTimeZones(*FSetup.zoneDatabase(), FTimeZones);
     }
-    FZoneRules = std::make_shared<TZoneRuleBook>(FSetup.zoneinfoDir.empty() ? SystemZoneinfoDir()
-                                                                            : FSetup.zoneinfoDir);
+    TZoneCatalogue catalogue =
+        FSetup.catalogue.valid()
+            ? FSetup.catalogue.get()
+            : ReadZoneCatalogue(
+                  FSetup.zoneinfoDir.empty() ? SystemZoneinfoDir() : FSetup.zoneinfoDir,
+                  NowUnixSeconds(ClockTimeSource()));
+    FZoneRules = std::move(catalogue.rules);
+    FTimeZones = std::move(catalogue.zones);
     FZoneWatch = new TZoneDatabaseWatch(QString::fromStdString(FZoneRules->Dir()), this);
     FZoneWatch->OnChange = [this] {
         FZoneRules->Reread();
         FZoneWatch->Watch(FTimeZones);  // a replaced folder is a new folder to watch
     };
-    return std::make_unique<TZoneInfoRegistry>(FZoneRules, NowUnixSeconds(ClockTimeSource()));
+    FZoneWatch->Watch(FTimeZones);
+    // The catalogue may have been read ahead: an update of the database before the
+    // watch began is one to catch up with, and the rules are brought to this moment.
+    if (FZoneWatch->ChangedSince(catalogue.readAt)) {
+        FZoneRules->Reread();
+    }
+    FZoneRules->Refresh(FTimeZones, NowUnixSeconds(ClockTimeSource()));
+    return catalogue.read;
 }
 
 void TClockForm::RefreshZoneRules() {

@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "SettingsFile.h"
 #include "TimeZones.h"
 #include "TopMost.h"
+#include "ZoneCatalogue.h"
 #include "ZoneDatabaseWatch.h"
 #include "ZoneRuleBook.h"
 
@@ -42,7 +44,9 @@ struct TClockFormSetup {
     // A fixed catalogue in place of the tz database, whose rules are never refreshed.
     std::function<std::unique_ptr<TRegistry>()> zoneDatabase;
     std::string zoneinfoDir;  // default: the system's tz database
-    QString settingsPath;     // read and written; default: DefaultSettingsPaths()
+    // The catalogue of `zoneinfoDir`, already being read on another thread.
+    std::future<TZoneCatalogue> catalogue;
+    QString settingsPath;  // read and written; default: DefaultSettingsPaths()
 };
 
 class TClockForm : public QWidget, public TAlignHost {
@@ -119,7 +123,8 @@ private:
     void PlaceRow();
     // Side by side below the title strip, in this order from the left.
     void PlaceClocks(const std::vector<TQorClock*>& row);
-    std::unique_ptr<TRegistry> OpenZoneDatabase();
+    // Fills the catalogue; false when the zone database cannot be opened.
+    bool ReadTimeZones();
     // Keeps the catalogue's rules, and every clock's copy of them, exact at this moment.
     void RefreshZoneRules();
 

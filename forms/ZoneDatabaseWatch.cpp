@@ -33,4 +33,16 @@ void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
     }
 }
 
+bool TZoneDatabaseWatch::ChangedSince(std::filesystem::file_time_type moment) const {
+    const std::filesystem::file_time_type since = moment - std::chrono::seconds(1);
+    for (const QString& path : watcher_->directories()) {
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(path.toStdString(), error);
+        if (error || written >= since) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace vt

@@ -4,6 +4,7 @@
 
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QObject>
+#include <filesystem>
 #include <functional>
 
 #include "TimeZones.h"
@@ -19,6 +20,10 @@ public:
     // package update puts each new file in place by a rename, which its folder tells.
     // Called again after a change, in case a folder was replaced.
     void Watch(const TTimeZoneList& zones);
+
+    // Whether a watched folder changed at or after `moment`, or a second before it:
+    // file times lag the clock by up to a kernel tick.
+    bool ChangedSince(std::filesystem::file_time_type moment) const;
 
     std::function<void()> OnChange;
 

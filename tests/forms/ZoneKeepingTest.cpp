@@ -2,6 +2,7 @@
 // database, and the rules stay exact as the clock moves and the database changes.
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "FormFixture.h"
 #include "TestTime.h"
@@ -110,6 +111,50 @@ TEST_F(ZoneKeeping, RulesFollowTheClockWhereverItIsSet) {
     }
     EXPECT_EQ(rabat->Hint, u"Rabat");
     EXPECT_EQ(rabat->Tag, IndexOf(*form, "Test/Rabat"));
+}
+
+TEST_F(ZoneKeeping, ACatalogueReadAheadOnAnotherThreadIsBroughtToTheClocksMoment) {
+    const std::string tree = Database("ahead", {"Test/Berlin", "Test/Rabat"});
+    {
+        auto form = StartOn(tree);
+        AddClock(*form, "Test/Rabat", QStringLiteral("Rabat"));
+        form->close();
+    }
+    // Read as of 2026; the window starts years later, inside a Ramadan period.
+    clock.utc = test::At(2030, 1, 15, 9, 30);
+    TClockFormSetup setup;
+    setup.settingsPath = QString::fromStdString(SettingsPath());
+    setup.catalogue = std::async(std::launch::async, [tree] {
+        return ReadZoneCatalogue(tree, test::UnixSeconds(2026, 7, 1));
+    });
+    TClockForm form(std::move(setup));
+    ASSERT_EQ(form.Clocks()->size(), 1u);
+    EXPECT_EQ(form.Clocks()->front()->Caption(), u"09:30");
+    EXPECT_EQ(form.TimeZones().size(), 3u);  // and UTC
+}
+
+TEST_F(ZoneKeeping, AnUpdateBetweenTheReadAheadAndTheWatchIsCaughtUp) {
+    const std::string tree = Database("raced", {"Test/Kolkata", "Test/Sydney"});
+    {
+        auto form = StartOn(tree);
+        AddClock(*form, "Test/Kolkata", QStringLiteral("desk"));
+        form->close();
+    }
+    const auto lastYear = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (const char* folder : {"", "Test"}) {
+        fs::last_write_time(fs::path(tree) / folder, lastYear);
+    }
+    TClockFormSetup setup;
+    setup.settingsPath = QString::fromStdString(SettingsPath());
+    setup.catalogue = std::async(std::launch::deferred, [tree] {
+        return ReadZoneCatalogue(tree, NowUnixSeconds(ClockTimeSource()));
+    });
+    setup.catalogue.wait();
+    fs::copy_file(fs::path(tree) / "Test/Sydney", fs::path(tree) / "Test/.Kolkata.new");
+    fs::rename(fs::path(tree) / "Test/.Kolkata.new", fs::path(tree) / "Test/Kolkata");
+    TClockForm form(std::move(setup));
+    ASSERT_EQ(form.Clocks()->size(), 1u);
+    EXPECT_EQ(form.Clocks()->front()->Caption(), u"22:05") << "Sydney's rules under the old name";
 }
 
 TEST_F(ZoneKeeping, ADatabaseUpdateOnDiskReachesTheClocksWithinSeconds) {
