@@ -12,6 +12,7 @@
 #include <future>
 #include <vector>
 
+#include "Application.h"
 #include "Main.h"
 #include "Placement.h"
 #include "SystemClock.h"
@@ -101,7 +102,11 @@ int main(int argc, char** argv) {
     });
     ChooseDisplayServer();
     qInstallMessageHandler(StartupMessageHandler);
+    const bool choseEventLoop = vt::Application::PreferQtEventLoop();
     QApplication application(argc, argv);
+    if (choseEventLoop) {
+        qunsetenv("QT_NO_GLIB");  // not handed on to programs the clock starts
+    }
     holdingMessages = false;
     for (const QString& message : heldMessages) {
         std::fprintf(stderr, "%s\n", qPrintable(message));

@@ -1,11 +1,14 @@
 // The main of the benchmarks that need Qt widgets: an application on the offscreen
-// platform, then Google Benchmark.
+// platform and the event loop vtclock runs on, then Google Benchmark.
 #include <benchmark/benchmark.h>
 
 #include <QtWidgets/QApplication>
 
+#include "Application.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    vt::Application::PreferQtEventLoop();  // the event loop vtclock runs on
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

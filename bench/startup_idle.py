@@ -5,7 +5,8 @@ Run in an X server with a window manager:
     tests/x11/with-x-server.sh python3 bench/startup_idle.py build/vtclock build/bench/minimal_label
 Start-up is measured from exec to the window being mapped (xdotool sees it), both
 programs alike, alternating, 15 runs each; the idle figures come from /proc while
-vtclock shows ten added clocks for 60 seconds.
+vtclock shows ten added clocks for 60 seconds, and the minimal program, ticking
+seconds (--clock), for as long.
 """
 import os
 import shutil
@@ -52,15 +53,23 @@ def cpu_seconds(pid):
     return total / 1e9
 
 
-def settled_rss_kib(program, klass, setup_dir=None):
-    process = subprocess.Popen([program], stderr=subprocess.DEVNULL, cwd=setup_dir)
-    while not visible_window(klass):
-        time.sleep(0.01)
-    time.sleep(3)
-    rss = proc_status(process.pid, "VmRSS")
-    process.terminate()
-    process.wait()
-    return rss
+def idle(command, klass, seconds=60):
+    """CPU share of one core, wake-ups per second and VmRSS (KiB) of a settled program."""
+    process = subprocess.Popen(command, stderr=subprocess.DEVNULL)
+    try:
+        while not visible_window(klass):
+            time.sleep(0.01)
+        time.sleep(5)
+        cpu0, t0 = cpu_seconds(process.pid), time.monotonic()
+        switches0 = proc_status(process.pid, "voluntary_ctxt_switches")
+        time.sleep(seconds)
+        cpu1, t1 = cpu_seconds(process.pid), time.monotonic()
+        switches1 = proc_status(process.pid, "voluntary_ctxt_switches")
+        return ((cpu1 - cpu0) / (t1 - t0) * 100, (switches1 - switches0) / (t1 - t0),
+                proc_status(process.pid, "VmRSS"))
+    finally:
+        process.terminate()
+        process.wait()
 
 
 def main():
@@ -78,27 +87,17 @@ def main():
         print(f"start-up median: vtclock {clock_start * 1000:.0f} ms, "
               f"minimal label {label_start * 1000:.0f} ms, ratio {clock_start / label_start:.2f}")
 
-        # Ten added clocks from the settings file beside the copy.
+        # Ten added clocks from the settings file beside the copy, against the least
+        # clock: a label showing the time with seconds.
         with open(os.path.join(work, "VtClock.cfg"), "wb") as settings:
             for index in range(10):
                 settings.write(f"{index * 40}\r\nF\r\nclock {index}\r\n".encode())
-        process = subprocess.Popen([clock], stderr=subprocess.DEVNULL)
-        while not visible_window("vtclock"):
-            time.sleep(0.01)
-        time.sleep(5)
-        cpu0, t0 = cpu_seconds(process.pid), time.monotonic()
-        switches0 = proc_status(process.pid, "voluntary_ctxt_switches")
-        time.sleep(60)
-        cpu1, t1 = cpu_seconds(process.pid), time.monotonic()
-        switches1 = proc_status(process.pid, "voluntary_ctxt_switches")
-        clock_rss = proc_status(process.pid, "VmRSS")
-        process.terminate()
-        process.wait()
-        cpu = (cpu1 - cpu0) / (t1 - t0) * 100
-        wakeups = (switches1 - switches0) / (t1 - t0)
-        print(f"idle with ten clocks: CPU {cpu:.3f} % of one core, "
-              f"{wakeups:.2f} wake-ups per second")
-        label_rss = settled_rss_kib(minimal, "minimal_label")
+        clock_cpu, clock_wakeups, clock_rss = idle([clock], "vtclock")
+        label_cpu, label_wakeups, label_rss = idle([minimal, "--clock"], "minimal_label")
+        print(f"idle, vtclock with ten clocks: CPU {clock_cpu:.3f} % of one core, "
+              f"{clock_wakeups:.2f} wake-ups per second")
+        print(f"idle, minimal label ticking seconds: CPU {label_cpu:.3f} % of one core, "
+              f"{label_wakeups:.2f} wake-ups per second, ratio {clock_cpu / label_cpu:.2f}")
         print(f"memory (VmRSS): vtclock with ten clocks {clock_rss / 1024:.1f} MiB, "
               f"minimal label {label_rss / 1024:.1f} MiB, "
               f"difference {(clock_rss - label_rss) / 1024:.1f} MiB")

@@ -25,6 +25,14 @@ void MessageBox(const QString& text, const QString& caption, unsigned flags) {
     box.exec();
 }
 
+bool PreferQtEventLoop() {
+    if (qEnvironmentVariableIsSet("QT_NO_GLIB")) {
+        return false;
+    }
+    qputenv("QT_NO_GLIB", "1");
+    return true;
+}
+
 void Terminate() {
     // exit() rather than quit(): the loop just ends, no window gets a close request.
     // Only a running loop is ended: exit() outside one would leave Qt's "quit now" mark

@@ -21,7 +21,9 @@ void SetLook(TMyQorClock* clock) {
 }
 
 void SetParent(TMyQorClock* clock, QWidget* parent) {
-    clock->setParent(parent);
+    if (clock->parentWidget() != parent) {  // Qt redoes a parenting even to the same parent
+        clock->setParent(parent);
+    }
     clock->show();
 }
 
@@ -64,6 +66,9 @@ void TClockForm::FinishSetUp(TMyQorClock* clock) {
     clock->ShowHint = true;
     clock->ParentShowHint = false;
     clock->OnRightClick = [this](QObject* sender) { ClockRightClick(sender); };
+    if (FRestoring) {
+        return;  // named and given its text once its zone is set
+    }
     NameForReaders(clock);
     clock->UpdateTime();
     clock->repaint();
@@ -119,7 +124,7 @@ void TClockForm::ClockRightClick(QObject* Sender) {
 }
 
 void TClockForm::AlignControls(QWidget* aligning) {
-    if (FAlignDeferred) {
+    if (FRestoring) {
         return;  // restoring: the row is placed once, at the end
     }
     // The title picture spans the top; left-aligned clocks stand side by side below it,

@@ -176,7 +176,7 @@ void TClockForm::RefreshZoneRules() {
 }
 
 void TClockForm::SetClientWidth(int width) {
-    if (FAlignDeferred) {
+    if (FRestoring) {
         FDeferredWidth = width;  // restoring: the window takes its width once, at the end
         return;
     }

@@ -83,7 +83,7 @@ public:
     void HalcItemClick(QObject* Sender);
     void FormatItemClick(QObject* Sender);
 
-    int ClientWidth() const { return FAlignDeferred ? FDeferredWidth : width(); }
+    int ClientWidth() const { return FRestoring ? FDeferredWidth : width(); }
     void SetClientWidth(int width);
     // HTCAPTION where a left press drags the window, else HTCLIENT. The point is in the
     // window's client coordinates, as the press event gives it: converting from the
@@ -140,9 +140,9 @@ private:
     bool FBackUpBeforeSave = false;
     // The file exists but could not be read: it is never replaced.
     bool FKeepSettingsFile = false;
-    // While clocks are restored, the row is not realigned nor the window resized for
-    // each: once at the end.
-    bool FAlignDeferred = false;
+    // While saved clocks are restored, the row is not realigned, the window not resized
+    // and no local-time text made for each new clock: the restore does it once.
+    bool FRestoring = false;
     int FDeferredWidth = 0;
     std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;

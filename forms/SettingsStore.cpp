@@ -65,7 +65,7 @@ void TClockForm::RestoreClocks() {
     }
     TSavedZoneFinder finder(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string());
     FDeferredWidth = width();
-    FAlignDeferred = true;
+    FRestoring = true;
     for (const TSavedClock& saved : records) {
         // By name where the name is known, since positions move when the zone database
         // gains or loses zones; else by position, as the file has always been read.
@@ -95,7 +95,7 @@ void TClockForm::RestoreClocks() {
         NameForReaders(clock);
         clock->UpdateTime();
     }
-    FAlignDeferred = false;
+    FRestoring = false;
     SetClientWidth(FDeferredWidth);
     PlaceRow();
 }
