@@ -12,11 +12,11 @@
 #include <future>
 #include <vector>
 
-#include "Application.h"
-#include "Main.h"
-#include "Placement.h"
-#include "SystemClock.h"
-#include "ZoneInfoRegistry.h"
+#include "core/SystemClock.h"
+#include "core/ZoneInfoRegistry.h"
+#include "forms/Application.h"
+#include "forms/Main.h"
+#include "forms/Placement.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QtWidgets/QApplication>
 
-#include "Application.h"
+#include "forms/Application.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,7 +5,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
-#include "MyClock.h"
+#include "components/MyClock.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <ctime>
 
-#include "ClockText.h"
-#include "LocaleData.h"
-#include "SystemClock.h"
-#include "TimeZones.h"
-#include "ZoneInfoRegistry.h"
-#include "ZoneRuleBook.h"
+#include "core/ClockText.h"
+#include "core/LocaleData.h"
+#include "core/SystemClock.h"
+#include "core/TimeZones.h"
+#include "core/ZoneInfoRegistry.h"
+#include "core/ZoneRuleBook.h"
 
 namespace {
 

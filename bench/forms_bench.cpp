@@ -9,9 +9,9 @@
 #include <fstream>
 #include <memory>
 
-#include "Main.h"
-#include "SystemClock.h"
-#include "ZoneInfoRegistry.h"
+#include "core/SystemClock.h"
+#include "core/ZoneInfoRegistry.h"
+#include "forms/Main.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "MyClock.h"
+#include "components/MyClock.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,17 +3,20 @@
 
 Run in an X server with a window manager:
     tests/x11/with-x-server.sh python3 bench/startup_idle.py build/vtclock build/bench/minimal_label
-Start-up is measured from exec to the window being mapped (xdotool sees it), both
-programs alike, alternating, 15 runs each; the idle figures come from /proc while
-vtclock shows ten added clocks for 60 seconds, and the minimal program, ticking
-seconds (--clock), for as long.
+Start-up is measured from exec to the window manager mapping the window (xev on the
+root window tells, so nothing polls meanwhile), both programs alike, alternating, 31
+runs each; the idle figures come from /proc, three alternating rounds of 30 seconds
+each, vtclock showing ten added clocks against the minimal program ticking seconds
+(--clock).
 """
 import os
+import queue
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 
@@ -22,18 +25,37 @@ def visible_window(klass):
                           capture_output=True).returncode == 0
 
 
-def time_to_window(program, klass):
-    start = time.monotonic()
-    process = subprocess.Popen([program], stderr=subprocess.DEVNULL)
-    try:
-        while not visible_window(klass):
-            if time.monotonic() - start > 20:
-                raise RuntimeError(f"{program} showed no window")
-            time.sleep(0.002)
-        return time.monotonic() - start
-    finally:
-        process.terminate()
-        process.wait()
+class MapWatch:
+    """Tells when a window is mapped on the screen: xev listens on the root window and
+    prints the window manager's MapNotify, so nothing polls while a program starts."""
+
+    def __init__(self):
+        self.xev = subprocess.Popen(["xev", "-root", "-event", "substructure"],
+                                    stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.maps = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+        time.sleep(0.5)
+
+    def _read(self):
+        for line in self.xev.stdout:
+            if line.startswith("MapNotify"):
+                self.maps.put(time.monotonic())
+
+    def time_to_window(self, command):
+        time.sleep(0.3)
+        while not self.maps.empty():
+            self.maps.get()
+        start = time.monotonic()
+        process = subprocess.Popen(command, stderr=subprocess.DEVNULL)
+        try:
+            return self.maps.get(timeout=20) - start
+        finally:
+            process.terminate()
+            process.wait()
+
+    def close(self):
+        self.xev.terminate()
+        self.xev.wait()
 
 
 def proc_status(pid, field):
@@ -79,23 +101,36 @@ def main():
         clock = os.path.join(work, "vtclock")
         shutil.copy(vtclock, clock)
         runs = {"vtclock": [], "minimal_label": []}
-        for _ in range(15):
-            runs["minimal_label"].append(time_to_window(minimal, "minimal_label"))
-            runs["vtclock"].append(time_to_window(clock, "vtclock"))
+        watch = MapWatch()
+        for _ in range(31):
+            runs["minimal_label"].append(watch.time_to_window([minimal]))
+            runs["vtclock"].append(watch.time_to_window([clock]))
+        watch.close()
         clock_start = statistics.median(runs["vtclock"])
         label_start = statistics.median(runs["minimal_label"])
+        ratios = [c / m for c, m in zip(runs["vtclock"], runs["minimal_label"])]
         print(f"start-up median: vtclock {clock_start * 1000:.0f} ms, "
-              f"minimal label {label_start * 1000:.0f} ms, ratio {clock_start / label_start:.2f}")
+              f"minimal label {label_start * 1000:.0f} ms, ratio {clock_start / label_start:.2f} "
+              f"(median of paired ratios {statistics.median(ratios):.2f})")
 
         # Ten added clocks from the settings file beside the copy, against the least
         # clock: a label showing the time with seconds.
         with open(os.path.join(work, "VtClock.cfg"), "wb") as settings:
             for index in range(10):
                 settings.write(f"{index * 40}\r\nF\r\nclock {index}\r\n".encode())
-        clock_cpu, clock_wakeups, clock_rss = idle([clock], "vtclock")
-        label_cpu, label_wakeups, label_rss = idle([minimal, "--clock"], "minimal_label")
+        # Alternating rounds, as the machine's background load drifts.
+        clock_runs, label_runs = [], []
+        for _ in range(3):
+            clock_runs.append(idle([clock], "vtclock", 30))
+            label_runs.append(idle([minimal, "--clock"], "minimal_label", 30))
+        clock_cpu = statistics.median(run[0] for run in clock_runs)
+        clock_wakeups = statistics.median(run[1] for run in clock_runs)
+        clock_rss = clock_runs[-1][2]
+        label_cpu = statistics.median(run[0] for run in label_runs)
+        label_wakeups = statistics.median(run[1] for run in label_runs)
+        label_rss = label_runs[-1][2]
         print(f"idle, vtclock with ten clocks: CPU {clock_cpu:.3f} % of one core, "
-              f"{clock_wakeups:.2f} wake-ups per second")
+              f"{clock_wakeups:.2f} wake-ups per second (median of 3 x 30 s)")
         print(f"idle, minimal label ticking seconds: CPU {label_cpu:.3f} % of one core, "
               f"{label_wakeups:.2f} wake-ups per second, ratio {clock_cpu / label_cpu:.2f}")
         print(f"memory (VmRSS): vtclock with ten clocks {clock_rss / 1024:.1f} MiB, "

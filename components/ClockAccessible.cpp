@@ -1,6 +1,6 @@
-#include "ClockAccessible.h"
+#include "components/ClockAccessible.h"
 
-#include "QorClock.h"
+#include "components/QorClock.h"
 
 #include <algorithm>
 

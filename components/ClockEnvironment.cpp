@@ -1,4 +1,4 @@
-#include "ClockEnvironment.h"
+#include "components/ClockEnvironment.h"
 
 namespace vt {
 

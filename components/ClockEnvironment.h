@@ -2,8 +2,8 @@
 // the system clock and the locale of its environment; tests hand in their own.
 #pragma once
 
-#include "LocaleData.h"
-#include "SystemClock.h"
+#include "core/LocaleData.h"
+#include "core/SystemClock.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "MyClock.h"
+#include "components/MyClock.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>

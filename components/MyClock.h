@@ -1,7 +1,7 @@
 // The clock panel that tells its owner of a right click before its menu opens.
 #pragma once
 
-#include "QorClock.h"
+#include "components/QorClock.h"
 
 namespace vt {
 

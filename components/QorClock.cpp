@@ -1,4 +1,4 @@
-#include "QorClock.h"
+#include "components/QorClock.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QFontInfo>
@@ -9,10 +9,10 @@
 #include <QtWidgets/QToolTip>
 #include <cstdlib>
 
-#include "CivilTime.h"
-#include "ClockAccessible.h"
-#include "ClockEnvironment.h"
-#include "ClockText.h"
+#include "components/ClockAccessible.h"
+#include "components/ClockEnvironment.h"
+#include "core/CivilTime.h"
+#include "core/ClockText.h"
 
 namespace vt {
 

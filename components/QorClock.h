@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "ControlTypes.h"
-#include "WinTypes.h"
+#include "components/ControlTypes.h"
+#include "core/WinTypes.h"
 
 namespace vt {
 

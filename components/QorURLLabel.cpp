@@ -1,9 +1,9 @@
-#include "QorURLLabel.h"
+#include "components/QorURLLabel.h"
 
 #include <QtGui/QMouseEvent>
 
-#include "ScreenCursors.h"
-#include "Shell.h"
+#include "components/ScreenCursors.h"
+#include "components/Shell.h"
 
 namespace vt {
 

@@ -4,7 +4,7 @@
 
 #include <QtWidgets/QLabel>
 
-#include "ControlTypes.h"
+#include "components/ControlTypes.h"
 
 namespace vt {
 

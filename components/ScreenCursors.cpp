@@ -1,4 +1,4 @@
-#include "ScreenCursors.h"
+#include "components/ScreenCursors.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QPixmap>

@@ -1,4 +1,4 @@
-#include "Shell.h"
+#include "components/Shell.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>

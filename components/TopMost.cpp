@@ -1,9 +1,9 @@
-#include "TopMost.h"
+#include "components/TopMost.h"
 
 #include <QtCore/QTimer>
 #include <stdexcept>
 
-#include "X11Window.h"
+#include "components/X11Window.h"
 
 namespace vt {
 

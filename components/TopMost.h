@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "WindowPos.h"
-#include "X11Window.h"
+#include "components/WindowPos.h"
+#include "components/X11Window.h"
 
 namespace vt {
 

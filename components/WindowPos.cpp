@@ -1,9 +1,9 @@
-#include "WindowPos.h"
+#include "components/WindowPos.h"
 
 #include <QtGui/QExposeEvent>
 #include <QtWidgets/QWidget>
 
-#include "X11Window.h"
+#include "components/X11Window.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "CivilTime.h"
+#include "core/CivilTime.h"
 
 namespace vt {
 

@@ -1,9 +1,9 @@
-#include "ClockText.h"
+#include "core/ClockText.h"
 
-#include "DateTimeValue.h"
-#include "QorTools.h"
-#include "TimeFormat.h"
-#include "ZoneConversion.h"
+#include "core/DateTimeValue.h"
+#include "core/QorTools.h"
+#include "core/TimeFormat.h"
+#include "core/ZoneConversion.h"
 
 namespace vt {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "LocaleData.h"
-#include "SystemClock.h"
-#include "WinTypes.h"
+#include "core/LocaleData.h"
+#include "core/SystemClock.h"
+#include "core/WinTypes.h"
 
 namespace vt {
 

@@ -1,8 +1,8 @@
-#include "DateTimeValue.h"
+#include "core/DateTimeValue.h"
 
 #include <cmath>
 
-#include "CivilTime.h"
+#include "core/CivilTime.h"
 
 namespace vt {
 

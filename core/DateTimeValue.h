@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "WinTypes.h"
+#include "core/WinTypes.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "LocaleData.h"
+#include "core/LocaleData.h"
 
 #include <iconv.h>
 #include <langinfo.h>

@@ -1,6 +1,6 @@
-#include "PosixTz.h"
+#include "core/PosixTz.h"
 
-#include "CivilTime.h"
+#include "core/CivilTime.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "QorTools.h"
+#include "core/QorTools.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "WinTypes.h"
+#include "core/WinTypes.h"
 
 namespace vt {
 

@@ -1,10 +1,10 @@
-#include "SavedZoneFinder.h"
+#include "core/SavedZoneFinder.h"
 
 #include <filesystem>
 #include <sstream>
 
-#include "AtomicFile.h"
-#include "ZoneInfoRegistry.h"
+#include "core/AtomicFile.h"
+#include "core/ZoneInfoRegistry.h"
 
 namespace vt {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "TimeZones.h"
+#include "core/TimeZones.h"
 
 namespace vt {
 

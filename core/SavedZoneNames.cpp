@@ -1,9 +1,9 @@
-#include "SavedZoneNames.h"
+#include "core/SavedZoneNames.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "ZoneInfoRegistry.h"
+#include "core/ZoneInfoRegistry.h"
 
 namespace vt {
 

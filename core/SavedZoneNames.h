@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SettingsFile.h"
+#include "core/SettingsFile.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
-#include "SystemClock.h"
+#include "core/SystemClock.h"
 
-#include "CivilTime.h"
+#include "core/CivilTime.h"
 
 #include <time.h>
 

@@ -1,10 +1,10 @@
-#include "TimeFormat.h"
+#include "core/TimeFormat.h"
 
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "CivilTime.h"
+#include "core/CivilTime.h"
 
 namespace vt {
 

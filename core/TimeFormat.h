@@ -4,8 +4,8 @@
 // stands ('' gives one quote); every other character is copied too.
 #pragma once
 
-#include "LocaleData.h"
-#include "WinTypes.h"
+#include "core/LocaleData.h"
+#include "core/WinTypes.h"
 
 namespace vt {
 

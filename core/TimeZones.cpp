@@ -1,11 +1,11 @@
-#include "TimeZones.h"
+#include "core/TimeZones.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-#include "QorTools.h"
-#include "TziValue.h"
+#include "core/QorTools.h"
+#include "core/TziValue.h"
 
 namespace vt {
 

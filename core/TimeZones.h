@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Registry.h"
-#include "WinTypes.h"
+#include "core/Registry.h"
+#include "core/WinTypes.h"
 
 namespace vt {
 

@@ -1,11 +1,11 @@
-#include "TziEncoder.h"
+#include "core/TziEncoder.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "CivilTime.h"
-#include "ZoneConversion.h"
+#include "core/CivilTime.h"
+#include "core/ZoneConversion.h"
 
 namespace vt {
 

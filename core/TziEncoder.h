@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "WinTypes.h"
-#include "ZoneTimeline.h"
+#include "core/WinTypes.h"
+#include "core/ZoneTimeline.h"
 
 namespace vt {
 

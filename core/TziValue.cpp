@@ -1,4 +1,4 @@
-#include "TziValue.h"
+#include "core/TziValue.h"
 
 namespace vt {
 

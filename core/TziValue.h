@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "WinTypes.h"
+#include "core/WinTypes.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "Tzif.h"
+#include "core/Tzif.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "ZoneCatalogue.h"
+#include "core/ZoneCatalogue.h"
 
-#include "ZoneInfoRegistry.h"
+#include "core/ZoneInfoRegistry.h"
 
 namespace vt {
 

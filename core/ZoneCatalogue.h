@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "TimeZones.h"
-#include "ZoneRuleBook.h"
+#include "core/TimeZones.h"
+#include "core/ZoneRuleBook.h"
 
 namespace vt {
 

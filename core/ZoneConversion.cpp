@@ -1,9 +1,9 @@
-#include "ZoneConversion.h"
+#include "core/ZoneConversion.h"
 
 #include <array>
 #include <utility>
 
-#include "CivilTime.h"
+#include "core/CivilTime.h"
 
 namespace vt {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "WinTypes.h"
+#include "core/WinTypes.h"
 
 namespace vt {
 

@@ -1,9 +1,9 @@
-#include "ZoneCountries.h"
+#include "core/ZoneCountries.h"
 
 #include <sstream>
 #include <vector>
 
-#include "ZoneTables.h"
+#include "core/ZoneTables.h"
 
 namespace vt {
 

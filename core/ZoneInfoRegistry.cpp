@@ -1,4 +1,4 @@
-#include "ZoneInfoRegistry.h"
+#include "core/ZoneInfoRegistry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "TimeZones.h"
-#include "ZoneTables.h"
+#include "core/TimeZones.h"
+#include "core/ZoneTables.h"
 
 namespace vt {
 

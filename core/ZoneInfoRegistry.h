@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Registry.h"
-#include "TziValue.h"
-#include "ZoneRuleBook.h"
+#include "core/Registry.h"
+#include "core/TziValue.h"
+#include "core/ZoneRuleBook.h"
 
 namespace vt {
 

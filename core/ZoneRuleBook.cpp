@@ -1,13 +1,13 @@
-#include "ZoneRuleBook.h"
+#include "core/ZoneRuleBook.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <limits>
 
-#include "AtomicFile.h"
-#include "CivilTime.h"
-#include "TziEncoder.h"
-#include "Tzif.h"
+#include "core/AtomicFile.h"
+#include "core/CivilTime.h"
+#include "core/TziEncoder.h"
+#include "core/Tzif.h"
 
 namespace vt {
 

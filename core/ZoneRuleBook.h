@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "TimeZones.h"
-#include "WinTypes.h"
-#include "ZoneTimeline.h"
+#include "core/TimeZones.h"
+#include "core/WinTypes.h"
+#include "core/ZoneTimeline.h"
 
 namespace vt {
 

@@ -1,8 +1,8 @@
-#include "ZoneTables.h"
+#include "core/ZoneTables.h"
 
 #include <sstream>
 
-#include "AtomicFile.h"
+#include "core/AtomicFile.h"
 
 namespace vt {
 

@@ -1,8 +1,8 @@
-#include "ZoneTimeline.h"
+#include "core/ZoneTimeline.h"
 
 #include <algorithm>
 
-#include "CivilTime.h"
+#include "core/CivilTime.h"
 
 namespace vt {
 

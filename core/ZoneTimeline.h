@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "PosixTz.h"
-#include "Tzif.h"
+#include "core/PosixTz.h"
+#include "core/Tzif.h"
 
 namespace vt {
 

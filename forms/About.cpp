@@ -1,10 +1,10 @@
-#include "About.h"
+#include "forms/About.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 
-#include "Fonts.h"
-#include "HomePage.h"
+#include "forms/Fonts.h"
+#include "forms/HomePage.h"
 
 namespace vt {
 

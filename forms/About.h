@@ -7,7 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "QorURLLabel.h"
+#include "components/QorURLLabel.h"
 
 namespace vt {
 

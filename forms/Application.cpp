@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "forms/Application.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>

@@ -2,7 +2,7 @@
 // first; the window is always 70 + 60 x (added clocks) wide.
 #include <algorithm>
 
-#include "Main.h"
+#include "forms/Main.h"
 
 namespace vt {
 

@@ -1,9 +1,9 @@
 // The commands that open a dialog.
-#include "About.h"
-#include "Main.h"
-#include "Placement.h"
-#include "ZoneCountries.h"
-#include "frmTZSelect.h"
+#include "core/ZoneCountries.h"
+#include "forms/About.h"
+#include "forms/Main.h"
+#include "forms/Placement.h"
+#include "forms/frmTZSelect.h"
 
 namespace vt {
 

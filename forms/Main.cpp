@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "forms/Main.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QIcon>
@@ -8,13 +8,13 @@
 #include <QtWidgets/QApplication>
 #include <algorithm>
 
-#include "Application.h"
-#include "ClockEnvironment.h"
-#include "Fonts.h"
-#include "HomePage.h"
-#include "SettingsLocation.h"
-#include "Shell.h"
-#include "ZoneInfoRegistry.h"
+#include "components/ClockEnvironment.h"
+#include "components/Shell.h"
+#include "core/ZoneInfoRegistry.h"
+#include "forms/Application.h"
+#include "forms/Fonts.h"
+#include "forms/HomePage.h"
+#include "forms/SettingsLocation.h"
 
 // The pictures live in this static library's resources, which need registering once.
 static void InitFormResources() {

@@ -11,15 +11,15 @@
 #include <memory>
 #include <vector>
 
-#include "ControlTypes.h"
-#include "MyClock.h"
-#include "Registry.h"
-#include "SettingsFile.h"
-#include "TimeZones.h"
-#include "TopMost.h"
-#include "ZoneCatalogue.h"
-#include "ZoneDatabaseWatch.h"
-#include "ZoneRuleBook.h"
+#include "components/ControlTypes.h"
+#include "components/MyClock.h"
+#include "components/TopMost.h"
+#include "core/Registry.h"
+#include "core/SettingsFile.h"
+#include "core/TimeZones.h"
+#include "core/ZoneCatalogue.h"
+#include "core/ZoneRuleBook.h"
+#include "forms/ZoneDatabaseWatch.h"
 
 namespace vt {
 

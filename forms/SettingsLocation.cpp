@@ -1,9 +1,9 @@
-#include "SettingsLocation.h"
+#include "forms/SettingsLocation.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStandardPaths>
 
-#include "AtomicFile.h"
+#include "core/AtomicFile.h"
 
 namespace vt {
 

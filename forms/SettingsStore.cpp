@@ -3,11 +3,11 @@
 #include <QtCore/QFileInfo>
 #include <cstdio>
 
-#include "AtomicFile.h"
-#include "Main.h"
-#include "SavedZoneFinder.h"
-#include "SavedZoneNames.h"
-#include "SettingsFile.h"
+#include "core/AtomicFile.h"
+#include "core/SavedZoneFinder.h"
+#include "core/SavedZoneNames.h"
+#include "core/SettingsFile.h"
+#include "forms/Main.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "ZoneDatabaseWatch.h"
+#include "forms/ZoneDatabaseWatch.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "TimeZones.h"
+#include "core/TimeZones.h"
 
 namespace vt {
 

@@ -1,12 +1,12 @@
-#include "frmTZSelect.h"
+#include "forms/frmTZSelect.h"
 
-#include "SettingsFile.h"
+#include "core/SettingsFile.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 
-#include "Fonts.h"
+#include "forms/Fonts.h"
 
 namespace vt {
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "ControlTypes.h"
+#include "components/ControlTypes.h"
 
 namespace vt {
 

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "CivilTime.h"
-#include "TimeZones.h"
-#include "ZoneConversion.h"
-#include "ZoneInfoRegistry.h"
-#include "ZoneRuleBook.h"
+#include "core/CivilTime.h"
+#include "core/TimeZones.h"
+#include "core/ZoneConversion.h"
+#include "core/ZoneInfoRegistry.h"
+#include "core/ZoneRuleBook.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "ClockFixture.h"
-#include "LocaleData.h"
-#include "MyClock.h"
+#include "components/MyClock.h"
+#include "core/LocaleData.h"
+#include "tests/support/ClockFixture.h"
 
 namespace vt {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ClockFixture.h"
-#include "MyClock.h"
+#include "components/MyClock.h"
+#include "tests/support/ClockFixture.h"
 
 namespace vt {
 namespace {

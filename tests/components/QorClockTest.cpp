@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "ClockFixture.h"
-#include "QorClock.h"
+#include "components/QorClock.h"
+#include "tests/support/ClockFixture.h"
 
 namespace vt {
 namespace {

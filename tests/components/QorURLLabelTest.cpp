@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "QorURLLabel.h"
-#include "ScreenCursors.h"
-#include "UrlCatcher.h"
+#include "components/QorURLLabel.h"
+#include "components/ScreenCursors.h"
+#include "tests/support/UrlCatcher.h"
 
 namespace vt {
 namespace {

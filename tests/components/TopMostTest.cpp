@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "TopMost.h"
+#include "components/TopMost.h"
 
 namespace vt {
 namespace {

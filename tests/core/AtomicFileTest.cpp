@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AtomicFile.h"
+#include "core/AtomicFile.h"
 
 namespace vt {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ClockText.h"
 #include "FakeTimeSource.h"
-#include "QorTools.h"
-#include "TestTime.h"
+#include "core/ClockText.h"
+#include "core/QorTools.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "CivilTime.h"
-#include "DateTimeValue.h"
-#include "TestTime.h"
+#include "core/CivilTime.h"
+#include "core/DateTimeValue.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace {

@@ -1,8 +1,8 @@
 // A clock that says what the test tells it.
 #pragma once
 
-#include "LocaleData.h"
-#include "SystemClock.h"
+#include "core/LocaleData.h"
+#include "core/SystemClock.h"
 
 namespace vt::test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LocaleData.h"
+#include "core/LocaleData.h"
 
 #include <cstdio>
 

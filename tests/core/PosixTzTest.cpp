@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PosixTz.h"
-#include "TestTime.h"
+#include "core/PosixTz.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace {

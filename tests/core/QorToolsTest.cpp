@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FakeRegistry.h"
-#include "QorTools.h"
-#include "TimeZones.h"
+#include "core/QorTools.h"
+#include "core/TimeZones.h"
+#include "tests/support/FakeRegistry.h"
 
 namespace vt {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "SavedZoneFinder.h"
-#include "SavedZoneNames.h"
-#include "SettingsFile.h"
+#include "core/SavedZoneFinder.h"
+#include "core/SavedZoneNames.h"
+#include "core/SettingsFile.h"
 
 namespace vt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "SettingsFile.h"
+#include "core/SettingsFile.h"
 
 namespace vt {
 namespace {

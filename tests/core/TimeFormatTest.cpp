@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "FakeTimeSource.h"
-#include "TestTime.h"
-#include "TimeFormat.h"
+#include "core/TimeFormat.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "FakeRegistry.h"
-#include "TestTime.h"
-#include "TimeZones.h"
-#include "TziValue.h"
+#include "core/TimeZones.h"
+#include "core/TziValue.h"
+#include "tests/support/FakeRegistry.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "Tzif.h"
-#include "ZoneTimeline.h"
+#include "core/Tzif.h"
+#include "core/ZoneTimeline.h"
 
 namespace vt {
 namespace {

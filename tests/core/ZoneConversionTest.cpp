@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
-#include "TestTime.h"
-#include "ZoneConversion.h"
+#include "core/ZoneConversion.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "TestTime.h"
-#include "TimeZones.h"
-#include "ZdumpOracle.h"
-#include "ZoneConversion.h"
-#include "ZoneInfoRegistry.h"
+#include "core/TimeZones.h"
+#include "core/ZoneConversion.h"
+#include "core/ZoneInfoRegistry.h"
+#include "tests/support/TestTime.h"
+#include "tests/support/ZdumpOracle.h"
 
 namespace vt {
 namespace {

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "TestTime.h"
-#include "TimeZones.h"
-#include "ZdumpOracle.h"
-#include "ZoneConversion.h"
-#include "ZoneInfoRegistry.h"
-#include "ZoneRuleBook.h"
+#include "core/TimeZones.h"
+#include "core/ZoneConversion.h"
+#include "core/ZoneInfoRegistry.h"
+#include "core/ZoneRuleBook.h"
+#include "tests/support/TestTime.h"
+#include "tests/support/ZdumpOracle.h"
 
 namespace vt {
 namespace {

@@ -2,9 +2,9 @@
 #include <fstream>
 
 #include "FormFixture.h"
-#include "HomePage.h"
-#include "UrlCatcher.h"
-#include "WindowPos.h"
+#include "components/WindowPos.h"
+#include "forms/HomePage.h"
+#include "tests/support/UrlCatcher.h"
 
 namespace vt {
 namespace {

@@ -1,11 +1,11 @@
 #include <QtCore/QTimer>
 #include <functional>
 
-#include "About.h"
 #include "FormFixture.h"
-#include "HomePage.h"
-#include "UrlCatcher.h"
-#include "frmTZSelect.h"
+#include "forms/About.h"
+#include "forms/HomePage.h"
+#include "forms/frmTZSelect.h"
+#include "tests/support/UrlCatcher.h"
 
 namespace vt {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "ClockFixture.h"
-#include "FakeRegistry.h"
-#include "Main.h"
-#include "TziValue.h"
+#include "core/TziValue.h"
+#include "forms/Application.h"
+#include "forms/Main.h"
+#include "tests/support/ClockFixture.h"
+#include "tests/support/FakeRegistry.h"
 
 namespace vt::test {
 

@@ -5,7 +5,7 @@
 #include <QtGui/QScreen>
 
 #include "FormFixture.h"
-#include "frmTZSelect.h"
+#include "forms/frmTZSelect.h"
 
 namespace vt {
 namespace {

@@ -5,7 +5,7 @@
 #include <future>
 
 #include "FormFixture.h"
-#include "TestTime.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "FuzzInput.h"
-#include "TimeZones.h"
-#include "ZoneInfoRegistry.h"
-#include "ZoneRuleBook.h"
+#include "core/TimeZones.h"
+#include "core/ZoneInfoRegistry.h"
+#include "core/ZoneRuleBook.h"
 
 namespace {
 

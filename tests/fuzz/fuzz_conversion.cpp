@@ -1,8 +1,8 @@
 // Zone conversion and the date-time value: any rules record, any time.
-#include "CivilTime.h"
-#include "DateTimeValue.h"
 #include "FuzzInput.h"
-#include "ZoneConversion.h"
+#include "core/CivilTime.h"
+#include "core/DateTimeValue.h"
+#include "core/ZoneConversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vt::fuzz::TInput input(data, size);

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "FuzzInput.h"
-#include "PosixTz.h"
-#include "ZoneConversion.h"
-#include "ZoneRuleBook.h"
-#include "ZoneTimeline.h"
+#include "core/PosixTz.h"
+#include "core/ZoneConversion.h"
+#include "core/ZoneRuleBook.h"
+#include "core/ZoneTimeline.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vt::fuzz::TInput input(data, size);

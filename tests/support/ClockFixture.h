@@ -6,8 +6,8 @@
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
 
-#include "ClockEnvironment.h"
-#include "SystemClock.h"
+#include "components/ClockEnvironment.h"
+#include "core/SystemClock.h"
 
 namespace vt::test {
 

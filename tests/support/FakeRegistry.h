@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Registry.h"
+#include "core/Registry.h"
 
 namespace vt::test {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "CivilTime.h"
-#include "WinTypes.h"
+#include "core/CivilTime.h"
+#include "core/WinTypes.h"
 
 namespace vt::test {
 

@@ -1,4 +1,4 @@
-#include "ZdumpOracle.h"
+#include "tests/support/ZdumpOracle.h"
 
 #include <time.h>
 

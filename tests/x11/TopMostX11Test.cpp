@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "TopMost.h"
-#include "X11Window.h"
+#include "components/TopMost.h"
+#include "components/X11Window.h"
 
 namespace vt {
 namespace {
