@@ -1,6 +1,6 @@
 #include "components/TopMost.h"
 
-#include <QtCore/QTimer>
+#include <QtCore/QMetaObject>
 #include <stdexcept>
 
 #include "components/X11Window.h"
@@ -21,31 +21,50 @@ TTopMost::TTopMost(QWidget* owner) : QObject(RequireWindow(owner)) {
     FWnd = owner->windowHandle();
     // A native window made before the window is placed can leave Qt's record of its
     // position stale on X11 once the window manager takes it in (see
-    // X11ScreenPosition); a later resize would move the window there. When the window
-    // first shows, and the window manager is done with it, the record is put right.
+    // X11ScreenPosition); a later resize would move the window there. The record is
+    // checked when the window is first shown and at each reparenting or configuring by
+    // the window manager, until it is found right once the window shows; from then on
+    // the window manager's moves are left alone (a correction during a drag would fight
+    // the drag).
     FWnd->installEventFilter(this);
-    FStateWatch = std::make_unique<TX11StateWatch>(FWnd, [this](bool above) {
-        if (above != FTopMost && !DesignMode) {
-            FTopMost = above;
-            if (OnTopMostChanged) {
-                OnTopMostChanged(above);
+    FStateWatch = std::make_unique<TX11StateWatch>(
+        FWnd,
+        [this](bool above) {
+            if (above != FTopMost && !DesignMode) {
+                FTopMost = above;
+                if (OnTopMostChanged) {
+                    OnTopMostChanged(above);
+                }
+                Q_EMIT TopMostChanged(above);
             }
-            Q_EMIT TopMostChanged(above);
-        }
-    });
+        },
+        [this] { CheckPositionRecord(); });
 }
-
-TTopMost::~TTopMost() = default;
 
 bool TTopMost::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Expose && FWnd->isExposed()) {
         FWnd->removeEventFilter(this);
-        for (const int ms : {300, 1500}) {
-            QTimer::singleShot(ms, this, [this] { SyncX11Position(FWnd); });
-        }
+        CheckPositionRecord();
     }
     return false;
 }
+
+void TTopMost::CheckPositionRecord() {
+    if (FPositionSettled) {
+        return;
+    }
+    // Queued: the window manager's event reaches Qt after this component hears of it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!FPositionSettled && FWnd->isExposed() && !SyncX11Position(FWnd)) {
+                FPositionSettled = true;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+TTopMost::~TTopMost() = default;
 
 void TTopMost::SetTopMost(bool value) {
     if (value == FTopMost) {

@@ -37,12 +37,14 @@ public:
 Q_SIGNALS:
     void TopMostChanged(bool topMost);  // beside OnTopMostChanged, after it
 
-public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CheckPositionRecord();
+
     bool FTopMost = false;
+    bool FPositionSettled = false;  // Qt's record of the position was found right
     HWND FWnd = nullptr;
     std::unique_ptr<TX11StateWatch> FStateWatch;
 };

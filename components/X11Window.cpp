@@ -83,11 +83,11 @@ std::optional<QPoint> X11ScreenPosition(QWindow* window) {
     return position;
 }
 
-void SyncX11Position(QWindow* window) {
+bool SyncX11Position(QWindow* window) {
     xcb_connection_t* connection = X11Connection();
     const std::optional<QPoint> real = X11ScreenPosition(window);
     if (connection == nullptr || !real || *real == window->position()) {
-        return;
+        return false;
     }
     // ICCCM 4.1.5: a window manager answers a configure request that does not resize
     // with a synthetic ConfigureNotify in root coordinates, which Qt takes as true.
@@ -96,6 +96,7 @@ void SyncX11Position(QWindow* window) {
     xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
     xcb_flush(connection);
+    return true;
 }
 
 namespace {
@@ -144,8 +145,9 @@ std::optional<bool> X11StateAbove(QWindow* window) {
     return Holds(NetWmState(connection, window), netWmStateAbove);
 }
 
-TX11StateWatch::TX11StateWatch(QWindow* window, std::function<void(bool)> changed)
-    : window_(window), changed_(std::move(changed)) {
+TX11StateWatch::TX11StateWatch(QWindow* window, std::function<void(bool)> changed,
+                               std::function<void()> placed)
+    : window_(window), changed_(std::move(changed)), placed_(std::move(placed)) {
     if (X11Connection() != nullptr) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -162,13 +164,28 @@ bool TX11StateWatch::nativeEventFilter(const QByteArray& eventType, void* messag
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
-        return false;
+    const auto window = static_cast<xcb_window_t>(window_->winId());
+    switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY:
+            break;
+        case XCB_REPARENT_NOTIFY:
+            if (placed_ &&
+                reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == window) {
+                placed_();
+            }
+            return false;
+        case XCB_CONFIGURE_NOTIFY:
+            if (placed_ &&
+                reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window) {
+                placed_();
+            }
+            return false;
+        default:
+            return false;
     }
     static const xcb_atom_t netWmState = Atom(X11Connection(), "_NET_WM_STATE");
     const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (property->atom == netWmState &&
-        property->window == static_cast<xcb_window_t>(window_->winId())) {
+    if (property->atom == netWmState && property->window == window) {
         xcb_connection_t* connection = X11Connection();
         static const xcb_atom_t netWmStateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
         const std::vector<xcb_atom_t> state = NetWmState(connection, window_);

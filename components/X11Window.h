@@ -20,8 +20,9 @@ std::optional<QPoint> X11ScreenPosition(QWindow* window);
 
 // Puts Qt's record of the window's position right where it has gone stale: asks the
 // window manager to move the window where it already is, which it answers with the
-// window's true place. Does nothing off X11 or when the record is right.
-void SyncX11Position(QWindow* window);
+// window's true place. Does nothing off X11 or when the record is right; true when it
+// asked.
+bool SyncX11Position(QWindow* window);
 
 // Whether _NET_WM_STATE of the window holds _NET_WM_STATE_ABOVE; nullopt off X11.
 std::optional<bool> X11StateAbove(QWindow* window);
@@ -29,15 +30,18 @@ std::optional<bool> X11StateAbove(QWindow* window);
 // Tells when the window manager changes a window's _NET_WM_STATE (its layer menu, a
 // keyboard shortcut): `changed` gets whether the window is now above others. The
 // window is of fixed size: fullscreen and maximised states are asked away again.
+// `placed` hears of every reparenting and configuring of the window, before Qt does.
 class TX11StateWatch : public QAbstractNativeEventFilter {
 public:
-    TX11StateWatch(QWindow* window, std::function<void(bool above)> changed);
+    TX11StateWatch(QWindow* window, std::function<void(bool above)> changed,
+                   std::function<void()> placed = {});
     ~TX11StateWatch() override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     QWindow* window_;
     std::function<void(bool)> changed_;
+    std::function<void()> placed_;
 };
 
 }  // namespace vt

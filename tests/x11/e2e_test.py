@@ -132,206 +132,256 @@ def right_click(x, y):
     xdotool("mouseup", "3")
 
 
-def start(work):
-    process = subprocess.Popen([os.path.join(work, "vtclock")], env=ENV,
-                               stderr=subprocess.DEVNULL)
-    found = wait_for(main_window, 10)
-    time.sleep(0.5)  # the first tick
-    return process, found
+class Session:
+    """The program under test and where its window is; the steps below share it."""
+
+    def __init__(self, work):
+        self.work = work
+        self.settings = os.path.join(work, "VtClock.cfg")
+        self.process = None
+        self.wid = None
+        self.x = self.y = 0
+        self.twelve = set()
+
+    def start(self):
+        self.process = subprocess.Popen([os.path.join(self.work, "vtclock")], env=ENV,
+                                        stderr=subprocess.DEVNULL)
+        found = wait_for(main_window, 10)
+        time.sleep(0.5)  # the first tick
+        return found
+
+
+def first_window(s):
+    """The window as it first shows: size, place, stacking and look."""
+    found = s.start()
+    if not check(found is not None, "the window appears"):
+        return False
+    s.wid, (s.x, s.y, w, h) = found
+    wid, x, y = s.wid, s.x, s.y
+    check((w, h) == (70, 40), "70 x 40", f"{w}x{h}")
+    check((x, y) == ((SCREEN_W - 70) // 2, (SCREEN_H - 40) // 2), "centred", f"{x},{y}")
+    check(wait_for(lambda: "_NET_WM_STATE_ABOVE" in run("xprop", "-id", wid,
+                                                          "_NET_WM_STATE")),
+          "above other windows")
+
+    shot = screenshot("01-start")
+    left_top, right_bottom = pixel(shot, x + 1, y + 1), pixel(shot, x + 68, y + 20)
+    check(left_top != right_bottom and all(0 < c < 255 for c in left_top[:2]),
+          "the title strip is a gradient", f"{left_top} {right_bottom}")
+    check(any(max(pixel(shot, x + i, y + 11)) < 90 for i in range(15, 55)),
+          "the caption is written over the title strip")
+    check(pixel(shot, x + 3, y + 25) == (0, 0, 255), "blue panel",
+          str(pixel(shot, x + 3, y + 25)))
+    outer_top, inner_top = pixel(shot, x + 35, y + 22), pixel(shot, x + 35, y + 23)
+    outer_bottom, inner_bottom = pixel(shot, x + 35, y + 39), pixel(shot, x + 35, y + 38)
+    check(outer_top == inner_bottom and inner_top == outer_bottom and
+          sum(outer_top) > sum(inner_top), "raised outer and lowered inner bevel",
+          f"{outer_top} {inner_top} {inner_bottom} {outer_bottom}")
+    check(has_colour(shot, x + 2, y + 24, 66, 14, (255, 255, 0)) or
+          wait_for(lambda: has_colour(screenshot("01-start"), x + 2, y + 24, 66, 14,
+                                      (255, 255, 0)), 3),
+          "yellow text")
+    text = read_text(shot, x + 2, y + 24, 66, 14, "0123456789:")
+    check(text[:5] in near_times("UTC", "%H:%M") and len(text) == 8,
+          "the local clock shows the local time with seconds", text)
+    return True
+
+
+def add_clock(s):
+    """A right click on the local clock opens the menu; "&Add clock" adds a clock."""
+    wid, x, y = s.wid, s.x, s.y
+    right_click(x + 35, y + 31)
+    menu = wait_for(lambda: other_window(wid))
+    screenshot("02-menu")
+    check(menu is not None, "right click opens the menu")
+    xdotool("key", "a")
+    grown = wait_for(lambda: (main_window() or (0, (0, 0, 0, 0)))[1][2] == 130 and main_window())
+    check(bool(grown), "Add clock: 130 wide")
+    if grown:
+        check(grown[1][0] == x, "the window grows on its right side", str(grown[1]))
+
+
+def choose_zone_by_keyboard(s):
+    """The keyboard route: a click makes the window active (a click on a clock takes no
+    focus), Tab and Left bring the keyboard to the new clock, the Menu key opens its menu,
+    "s" the dialog; typing part of the zone's name finds it."""
+    wid, x, y = s.wid, s.x, s.y
+    xdotool("click", "1")
+    time.sleep(0.3)
+    xdotool("key", "Tab", "Left")
+    time.sleep(0.2)
+    screenshot("03-focus")
+    xdotool("key", "Menu")
+    check(wait_for(lambda: other_window(wid)) is not None, "the Menu key opens the menu")
+    xdotool("key", "s")
+    dialog = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name",
+                                  "^TimeZone Selection$"))
+    if check(bool(dialog), "Select TimeZone opens the dialog"):
+        time.sleep(0.3)
+        xdotool("type", "kolk")
+        time.sleep(0.2)
+        screenshot("03-select")
+        xdotool("key", "Tab", "ctrl+a")
+        xdotool("type", "Mumbai desk")
+        screenshot("04-alias")
+        xdotool("key", "Return")
+    time.sleep(1.3)  # the main timer's next tick
+    shot = screenshot("05-zone")
+    text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:")
+    check(text in near_times("Test/Kolkata", "%H:%M"), "the clock shows Kolkata time", text)
+
+
+def tooltip_and_date(s):
+    """Its tooltip is the alias; holding the left button shows the date."""
+    wid, x, y = s.wid, s.x, s.y
+    xdotool("mousemove", str(x + 25), str(y + 30))
+    time.sleep(0.2)
+    xdotool("mousemove", str(x + 30), str(y + 31))
+    tip = wait_for(lambda: other_window(wid), 8)
+    shot = screenshot("06-tooltip")
+    if check(tip is not None, "hovering shows a tooltip"):
+        text = read_text(shot, tip[0] + 1, tip[1] + 1, tip[2] - 2, tip[3] - 2,
+                         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ",
+                         on_clock=False)
+        check("Mumbai desk" in text, "the tooltip is the alias", text)
+
+    # Holding the left button shows the date.
+    xdotool("mousedown", "1")
+    time.sleep(0.6)
+    shot = screenshot("07-date")
+    xdotool("mouseup", "1")
+    text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789/")
+    check(text in near_times("Test/Kolkata", "%m/%d/%y"), "holding the button shows the date",
+          text)
+    time.sleep(0.3)
+    text = read_text(screenshot("08-released"), x + 2, y + 24, 56, 14, "0123456789:")
+    check(text in near_times("Test/Kolkata", "%H:%M"), "releasing shows the time again",
+          text)
+
+
+def twelve_hour_display(s):
+    """The third item, "Switch 12/24 hours format", by the keyboard."""
+    wid, x, y = s.wid, s.x, s.y
+    right_click(x + 30, y + 31)
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "Down", "Down", "Down", "Return")
+    time.sleep(0.3)
+    shot = screenshot("09-twelve-hour")
+    text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ")
+    s.twelve = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p")}
+    check(text in s.twelve, "12-hour display", text)
+
+
+def about_box(s):
+    """The next to last item, "About ...": the box, closed by Enter."""
+    wid, x, y = s.wid, s.x, s.y
+    right_click(x + 30, y + 31)
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "Up", "Up", "Return")
+    about = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^About$"))
+    time.sleep(0.3)
+    screenshot("10-about")
+    if check(bool(about), "About opens the about box"):
+        xdotool("key", "Escape")
+        time.sleep(0.3)
+        check(bool(run("xdotool", "search", "--onlyvisible", "--name", "^About$")),
+              "Esc leaves it open")
+        xdotool("key", "Return")
+        check(not wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
+                                           "^About$")) is False, "Enter closes it")
+
+
+def dragging(s):
+    """Dragging by the title strip moves the window; a press on a clock does not."""
+    x, y = s.x, s.y
+    xdotool("mousemove", str(x + 10), str(y + 8))
+    time.sleep(0.2)
+    xdotool("mousedown", "1")
+    time.sleep(0.3)  # the press reaches the program, which hands the move to the WM
+    for step in range(1, 11):
+        xdotool("mousemove", str(x + 10 + 5 * step), str(y + 8 + 3 * step))
+        time.sleep(0.05)
+    time.sleep(0.2)
+    xdotool("mouseup", "1")
+    moved = wait_for(lambda: (main_window() or (0, (x, y)))[1][:2] != (x, y) and main_window())
+    check(bool(moved) and moved[1][:2] == (x + 50, y + 30), "the title strip drags the window",
+          str(moved and moved[1]))
+    if moved:
+        x, y = s.x, s.y = moved[1][:2]
+    xdotool("mousemove", str(x + 30), str(y + 31))
+    xdotool("mousedown", "1")
+    xdotool("mousemove", str(x + 60), str(y + 60))
+    xdotool("mouseup", "1")
+    time.sleep(0.3)
+    check(main_window()[1][:2] == (x, y), "a press on a clock does not drag")
+
+
+def fixed_size(s):
+    """The size is fixed: the window manager offers no resize or maximise, and Alt with
+    a right drag (openbox's resize) leaves the window as it is."""
+    wid, x, y = s.wid, s.x, s.y
+    actions = run("xprop", "-id", wid, "_NET_WM_ALLOWED_ACTIONS")
+    check("RESIZE" not in actions and "MAXIMIZE" not in actions,
+          "no resize or maximise offered", actions)
+    xdotool("mousemove", str(x + 30), str(y + 31))
+    xdotool("keydown", "alt")
+    xdotool("mousedown", "3")
+    xdotool("mousemove", str(x + 200), str(y + 200))
+    time.sleep(0.2)
+    xdotool("mouseup", "3")
+    xdotool("keyup", "alt")
+    time.sleep(0.3)
+    check(main_window()[1][2:] == (130, 40), "Alt+right drag does not resize",
+          str(main_window()[1]))
+    xdotool("key", "Escape")
+
+
+def close_saves(s):
+    """The "&Close" command ends the program, and the settings file holds the clock."""
+    wid, x, y = s.wid, s.x, s.y
+    right_click(x + 30, y + 31)
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "c")
+    try:
+        status = s.process.wait(5)
+    except subprocess.TimeoutExpired:
+        s.process.kill()
+        status = None
+    check(status == 0, "Close ends the program", str(status))
+    with open(s.settings, "rb") as f:
+        saved = f.read()
+    check(saved == f"{KOLKATA}\r\nT\r\nMumbai desk\r\n".encode(), "the clock is saved",
+          repr(saved))
+
+
+def restart_restores(s):
+    """Start again: the clock is back."""
+    found = s.start()
+    time.sleep(1.2)
+    shot = screenshot("11-restarted")
+    if check(found is not None and found[1][2] == 130, "restarted with the added clock"):
+        x, y = found[1][:2]
+        text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ")
+        check(text in s.twelve | {re.sub(r"^0", "", t)
+                                for t in near_times("Test/Kolkata", "%I:%M %p")},
+              "it shows its zone in 12-hour form again", text)
+    s.process.terminate()
+    check(s.process.wait(5) == 0, "SIGTERM ends it cleanly")
+
+
+STEPS = (add_clock, choose_zone_by_keyboard, tooltip_and_date, twelve_hour_display, about_box,
+         dragging, fixed_size, close_saves, restart_restores)
 
 
 def main():
     os.makedirs(ARTIFACTS, exist_ok=True)
     work = tempfile.mkdtemp()
     shutil.copy(VTCLOCK, os.path.join(work, "vtclock"))
-    settings = os.path.join(work, "VtClock.cfg")
+    session = Session(work)
     try:
-        process, found = start(work)
-        if not check(found is not None, "the window appears"):
-            return
-        wid, (x, y, w, h) = found
-        check((w, h) == (70, 40), "70 x 40", f"{w}x{h}")
-        check((x, y) == ((SCREEN_W - 70) // 2, (SCREEN_H - 40) // 2), "centred", f"{x},{y}")
-        check(wait_for(lambda: "_NET_WM_STATE_ABOVE" in run("xprop", "-id", wid,
-                                                              "_NET_WM_STATE")),
-              "above other windows")
-
-        shot = screenshot("01-start")
-        left_top, right_bottom = pixel(shot, x + 1, y + 1), pixel(shot, x + 68, y + 20)
-        check(left_top != right_bottom and all(0 < c < 255 for c in left_top[:2]),
-              "the title strip is a gradient", f"{left_top} {right_bottom}")
-        check(any(max(pixel(shot, x + i, y + 11)) < 90 for i in range(15, 55)),
-              "the caption is written over the title strip")
-        check(pixel(shot, x + 3, y + 25) == (0, 0, 255), "blue panel",
-              str(pixel(shot, x + 3, y + 25)))
-        outer_top, inner_top = pixel(shot, x + 35, y + 22), pixel(shot, x + 35, y + 23)
-        outer_bottom, inner_bottom = pixel(shot, x + 35, y + 39), pixel(shot, x + 35, y + 38)
-        check(outer_top == inner_bottom and inner_top == outer_bottom and
-              sum(outer_top) > sum(inner_top), "raised outer and lowered inner bevel",
-              f"{outer_top} {inner_top} {inner_bottom} {outer_bottom}")
-        check(has_colour(shot, x + 2, y + 24, 66, 14, (255, 255, 0)) or
-              wait_for(lambda: has_colour(screenshot("01-start"), x + 2, y + 24, 66, 14,
-                                          (255, 255, 0)), 3),
-              "yellow text")
-        text = read_text(shot, x + 2, y + 24, 66, 14, "0123456789:")
-        check(text[:5] in near_times("UTC", "%H:%M") and len(text) == 8,
-              "the local clock shows the local time with seconds", text)
-
-        # Right-click the local clock: the menu; "&Add clock".
-        right_click(x + 35, y + 31)
-        menu = wait_for(lambda: other_window(wid))
-        screenshot("02-menu")
-        check(menu is not None, "right click opens the menu")
-        xdotool("key", "a")
-        grown = wait_for(lambda: (main_window() or (0, (0, 0, 0, 0)))[1][2] == 130 and main_window())
-        check(bool(grown), "Add clock: 130 wide")
-        if grown:
-            check(grown[1][0] == x, "the window grows on its right side", str(grown[1]))
-
-        # The keyboard route: a click makes the window active (a click on a clock takes
-        # no focus), Tab and Left bring the keyboard to the new clock, the Menu key opens
-        # its menu, "s" the dialog; typing part of the zone's name finds it.
-        xdotool("click", "1")
-        time.sleep(0.3)
-        xdotool("key", "Tab", "Left")
-        time.sleep(0.2)
-        screenshot("03-focus")
-        xdotool("key", "Menu")
-        check(wait_for(lambda: other_window(wid)) is not None, "the Menu key opens the menu")
-        xdotool("key", "s")
-        dialog = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name",
-                                      "^TimeZone Selection$"))
-        if check(bool(dialog), "Select TimeZone opens the dialog"):
-            time.sleep(0.3)
-            xdotool("type", "kolk")
-            time.sleep(0.2)
-            screenshot("03-select")
-            xdotool("key", "Tab", "ctrl+a")
-            xdotool("type", "Mumbai desk")
-            screenshot("04-alias")
-            xdotool("key", "Return")
-        time.sleep(1.3)  # the main timer's next tick
-        shot = screenshot("05-zone")
-        text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:")
-        check(text in near_times("Test/Kolkata", "%H:%M"), "the clock shows Kolkata time", text)
-
-        # Its tooltip is the alias.
-        xdotool("mousemove", str(x + 25), str(y + 30))
-        time.sleep(0.2)
-        xdotool("mousemove", str(x + 30), str(y + 31))
-        tip = wait_for(lambda: other_window(wid), 8)
-        shot = screenshot("06-tooltip")
-        if check(tip is not None, "hovering shows a tooltip"):
-            text = read_text(shot, tip[0] + 1, tip[1] + 1, tip[2] - 2, tip[3] - 2,
-                             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ",
-                             on_clock=False)
-            check("Mumbai desk" in text, "the tooltip is the alias", text)
-
-        # Holding the left button shows the date.
-        xdotool("mousedown", "1")
-        time.sleep(0.6)
-        shot = screenshot("07-date")
-        xdotool("mouseup", "1")
-        text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789/")
-        check(text in near_times("Test/Kolkata", "%m/%d/%y"), "holding the button shows the date",
-              text)
-        time.sleep(0.3)
-        text = read_text(screenshot("08-released"), x + 2, y + 24, 56, 14, "0123456789:")
-        check(text in near_times("Test/Kolkata", "%H:%M"), "releasing shows the time again",
-              text)
-
-        # "Switch 12/24 hours format", the third item, by the keyboard.
-        right_click(x + 30, y + 31)
-        wait_for(lambda: other_window(wid))
-        xdotool("key", "Down", "Down", "Down", "Return")
-        time.sleep(0.3)
-        shot = screenshot("09-twelve-hour")
-        text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ")
-        twelve = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p")}
-        check(text in twelve, "12-hour display", text)
-
-        # "About ...", the next to last item: the box, closed by Enter.
-        right_click(x + 30, y + 31)
-        wait_for(lambda: other_window(wid))
-        xdotool("key", "Up", "Up", "Return")
-        about = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^About$"))
-        time.sleep(0.3)
-        screenshot("10-about")
-        if check(bool(about), "About opens the about box"):
-            xdotool("key", "Escape")
-            time.sleep(0.3)
-            check(bool(run("xdotool", "search", "--onlyvisible", "--name", "^About$")),
-                  "Esc leaves it open")
-            xdotool("key", "Return")
-            check(not wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
-                                               "^About$")) is False, "Enter closes it")
-
-        # Dragging by the title strip moves the window; a press on a clock does not.
-        xdotool("mousemove", str(x + 10), str(y + 8))
-        time.sleep(0.2)
-        xdotool("mousedown", "1")
-        time.sleep(0.3)  # the press reaches the program, which hands the move to the WM
-        for step in range(1, 11):
-            xdotool("mousemove", str(x + 10 + 5 * step), str(y + 8 + 3 * step))
-            time.sleep(0.05)
-        time.sleep(0.2)
-        xdotool("mouseup", "1")
-        moved = wait_for(lambda: (main_window() or (0, (x, y)))[1][:2] != (x, y) and main_window())
-        check(bool(moved) and moved[1][:2] == (x + 50, y + 30), "the title strip drags the window",
-              str(moved and moved[1]))
-        if moved:
-            x, y = moved[1][:2]
-        xdotool("mousemove", str(x + 30), str(y + 31))
-        xdotool("mousedown", "1")
-        xdotool("mousemove", str(x + 60), str(y + 60))
-        xdotool("mouseup", "1")
-        time.sleep(0.3)
-        check(main_window()[1][:2] == (x, y), "a press on a clock does not drag")
-
-        # The size is fixed: the window manager offers no resize or maximise, and
-        # Alt with a right drag (openbox's resize) leaves the window as it is.
-        actions = run("xprop", "-id", wid, "_NET_WM_ALLOWED_ACTIONS")
-        check("RESIZE" not in actions and "MAXIMIZE" not in actions,
-              "no resize or maximise offered", actions)
-        xdotool("mousemove", str(x + 30), str(y + 31))
-        xdotool("keydown", "alt")
-        xdotool("mousedown", "3")
-        xdotool("mousemove", str(x + 200), str(y + 200))
-        time.sleep(0.2)
-        xdotool("mouseup", "3")
-        xdotool("keyup", "alt")
-        time.sleep(0.3)
-        check(main_window()[1][2:] == (130, 40), "Alt+right drag does not resize",
-              str(main_window()[1]))
-        xdotool("key", "Escape")
-
-        # "&Close": the settings file holds the clock.
-        right_click(x + 30, y + 31)
-        wait_for(lambda: other_window(wid))
-        xdotool("key", "c")
-        try:
-            status = process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            status = None
-        check(status == 0, "Close ends the program", str(status))
-        with open(settings, "rb") as f:
-            saved = f.read()
-        check(saved == f"{KOLKATA}\r\nT\r\nMumbai desk\r\n".encode(), "the clock is saved",
-              repr(saved))
-
-        # Start again: the clock is back.
-        process, found = start(work)
-        time.sleep(1.2)
-        shot = screenshot("11-restarted")
-        if check(found is not None and found[1][2] == 130, "restarted with the added clock"):
-            x, y = found[1][:2]
-            text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ")
-            check(text in twelve | {re.sub(r"^0", "", t)
-                                    for t in near_times("Test/Kolkata", "%I:%M %p")},
-                  "it shows its zone in 12-hour form again", text)
-        process.terminate()
-        check(process.wait(5) == 0, "SIGTERM ends it cleanly")
+        if first_window(session):
+            for step in STEPS:
+                step(session)
     finally:
         shutil.rmtree(work)
         print(f"{passed} passed, {failed} failed")
