@@ -1,9 +1,4 @@
 // vtclock: the world clock's main block.
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <QtCore/QSocketNotifier>
 #include <QtGui/QSessionManager>
 #include <QtWidgets/QApplication>
 #include <algorithm>
@@ -17,6 +12,7 @@
 #include "forms/Application.h"
 #include "forms/Main.h"
 #include "forms/Placement.h"
+#include "forms/TerminationSignals.h"
 
 namespace {
 
@@ -63,34 +59,6 @@ void ChooseDisplayServer() {
     }
 }
 
-// A termination signal is a request to close the window, so the clocks are saved. The
-// handler only writes a byte; the event loop does the rest.
-int signalPipe[2];
-
-void OnTerminationSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-}
-
-void CloseOnTerminationSignals(QWidget& window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
-        return;
-    }
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
-        char byte;
-        [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
-        window.close();
-    });
-    struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        sigaction(signal, &action, nullptr);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +90,7 @@ int main(int argc, char** argv) {
     setup.catalogue = std::move(catalogue);
     vt::TClockForm form(std::move(setup));
     form.setWindowTitle(QStringLiteral("Vantri.Clock"));
-    CloseOnTerminationSignals(form);
+    vt::CloseOnTerminationSignals(form);
     // The end of the desktop session closes the window too.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.close(); });

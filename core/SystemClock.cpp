@@ -2,50 +2,7 @@
 
 #include "core/CivilTime.h"
 
-#include <time.h>
-
 namespace vt {
-
-namespace {
-
-SYSTEMTIME FromTm(const tm& t, long nanoseconds) {
-    return SYSTEMTIME{
-        static_cast<WORD>(t.tm_year + 1900),
-        static_cast<WORD>(t.tm_mon + 1),
-        static_cast<WORD>(t.tm_wday),
-        static_cast<WORD>(t.tm_mday),
-        static_cast<WORD>(t.tm_hour),
-        static_cast<WORD>(t.tm_min),
-        // A leap second (tm_sec 60) shows as the last second of its minute.
-        static_cast<WORD>(t.tm_sec > 59 ? 59 : t.tm_sec),
-        static_cast<WORD>(nanoseconds / 1000000),
-    };
-}
-
-timespec Now() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return now;
-}
-
-}  // namespace
-
-SYSTEMTIME TSystemTimeSource::GetLocalTime() {
-    const timespec now = Now();
-    // localtime_r need not look at the zone again; tzset does, and glibc rereads
-    // /etc/localtime only when the file has changed.
-    tzset();
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return FromTm(local, now.tv_nsec);
-}
-
-SYSTEMTIME TSystemTimeSource::GetSystemTime() {
-    const timespec now = Now();
-    tm utc{};
-    gmtime_r(&now.tv_sec, &utc);
-    return FromTm(utc, now.tv_nsec);
-}
 
 TTimeSource& SystemTimeSource() {
     static TSystemTimeSource source;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a plain build, and
-# one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# one under AddressSanitizer and UndefinedBehaviorSanitizer. Between them, the core and
+# vtclock-zones are cross-built for Windows, and the Debian package is tested.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,11 @@ echo "== plain build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Windows cross build of the core and vtclock-zones (mingw-w64)"
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DVTCLOCK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build-windows -j "$jobs"
 
 echo "== Debian package (built, checked, installed, started and purged)"
 sudo=""

@@ -1,0 +1,80 @@
+// A locale's time data from the C library (nl_langinfo), converted with iconv.
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "core/LocaleData.h"
+
+namespace vt {
+
+std::string ToUtf8(std::string_view text, const std::string& codeset) {
+    if (codeset.empty() || codeset == "UTF-8" || codeset == "ANSI_X3.4-1968") {
+        return std::string(text);  // UTF-8 already, or ASCII, which is UTF-8 too
+    }
+    const iconv_t converter = iconv_open("UTF-8", codeset.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return std::string(text);
+    }
+    std::string out;
+    char buffer[256];
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    while (inLeft > 0) {
+        char* next = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t done = iconv(converter, &in, &inLeft, &next, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(next - buffer));
+        if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            out += '?';  // a byte the codeset does not define
+            ++in;
+            --inLeft;
+        }
+    }
+    iconv_close(converter);
+    return out;
+}
+
+TLocaleData LoadLocaleData(const std::string& localeName) {
+    const int categories = LC_TIME_MASK | LC_CTYPE_MASK;  // the texts, and their codeset
+    locale_t locale = newlocale(categories, localeName.c_str(), static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0)) {
+        locale = newlocale(categories, "C", static_cast<locale_t>(0));
+    }
+    TLocaleData data;
+    if (locale == static_cast<locale_t>(0)) {
+        return data;
+    }
+    const std::string codeset = nl_langinfo_l(CODESET, locale);
+    auto item = [locale, &codeset](nl_item what) {
+        return ToUtf8(nl_langinfo_l(what, locale), codeset);
+    };
+    // A locale without designators would make 01:58 and 13:58 read alike in 12-hour
+    // text: such a clock says AM and PM.
+    const std::string am = item(AM_STR);
+    const std::string pm = item(PM_STR);
+    if (!am.empty() && !pm.empty()) {
+        data.amDesignator = am;
+        data.pmDesignator = pm;
+    }
+    data.shortDatePicture = DatePictureFromStrftime(item(D_FMT));
+    for (int i = 0; i < 12; ++i) {
+        data.monthNames[i] = item(MON_1 + i);
+        data.abbreviatedMonthNames[i] = item(ABMON_1 + i);
+    }
+    for (int i = 0; i < 7; ++i) {
+        data.dayNames[i] = item(DAY_1 + i);
+        data.abbreviatedDayNames[i] = item(ABDAY_1 + i);
+    }
+    freelocale(locale);
+    return data;
+}
+
+TLocaleData UserLocaleData() {
+    return LoadLocaleData(
+        TimeLocaleName(std::getenv("LC_ALL"), std::getenv("LC_TIME"), std::getenv("LANG")));
+}
+
+}  // namespace vt

@@ -1,0 +1,28 @@
+// The real clock from the system, which keeps it as a SYSTEMTIME already.
+#include "core/SystemClock.h"
+#include "core/windows/Win32.h"
+
+namespace vt {
+
+namespace {
+
+SYSTEMTIME FromSystem(const ::SYSTEMTIME& t) {
+    return SYSTEMTIME{t.wYear, t.wMonth,  t.wDayOfWeek, t.wDay,
+                      t.wHour, t.wMinute, t.wSecond,    t.wMilliseconds};
+}
+
+}  // namespace
+
+SYSTEMTIME TSystemTimeSource::GetLocalTime() {
+    ::SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    return FromSystem(now);
+}
+
+SYSTEMTIME TSystemTimeSource::GetSystemTime() {
+    ::SYSTEMTIME now;
+    ::GetSystemTime(&now);
+    return FromSystem(now);
+}
+
+}  // namespace vt

@@ -1,0 +1,7 @@
+#include "forms/TerminationSignals.h"
+
+namespace vt {
+
+void CloseOnTerminationSignals(QWidget&) {}
+
+}  // namespace vt
