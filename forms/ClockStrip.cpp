@@ -1,5 +1,5 @@
-// The row of clocks: the local clock at the right end, added clocks to its left, newest
-// first; the window is always 70 + 60 x (added clocks) wide.
+// The row of clocks and its commands: the local clock at the right end, added clocks
+// to its left, newest first; the clocks saved at close and restored at start.
 #include <algorithm>
 
 #include "forms/Main.h"
@@ -127,31 +127,8 @@ void TClockForm::AlignControls(QWidget* aligning) {
     if (FRestoring) {
         return;  // restoring: the row is placed once, at the end
     }
-    // The title picture spans the top; left-aligned clocks stand side by side below it,
-    // the control being aligned first, the others in the order of their positions.
     Image1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
-    std::vector<TQorClock*> row;
-    for (QObject* child : children()) {
-        auto* clock = qobject_cast<TQorClock*>(child);
-        if (clock != nullptr && clock->Align() == TAlign::alLeft) {
-            row.push_back(clock);
-        }
-    }
-    std::stable_sort(row.begin(), row.end(), [aligning](TQorClock* a, TQorClock* b) {
-        if (a == aligning || b == aligning) {
-            return a == aligning && b != aligning;
-        }
-        return a->x() < b->x();
-    });
-    PlaceClocks(row);
-}
-
-void TClockForm::PlaceClocks(const std::vector<TQorClock*>& row) {
-    int left = 0;
-    for (TQorClock* clock : row) {
-        clock->setGeometry(left, kTitleHeight, clock->width(), height() - kTitleHeight);
-        left += clock->width();
-    }
+    PlaceSideBySide(AlignOrder(*this, aligning), height());
 }
 
 void TClockForm::PlaceRow() {
@@ -160,7 +137,44 @@ void TClockForm::PlaceRow() {
     Image1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
     std::vector<TQorClock*> row(FClocks->rbegin(), FClocks->rend());
     row.push_back(FLocalClock);
-    PlaceClocks(row);
+    PlaceSideBySide(row, height());
+}
+
+void TClockForm::SaveClocks() {
+    if (!FClocks) {
+        return;  // saved already: the window closed before
+    }
+    std::vector<TSavedClock> saved;
+    for (const TMyQorClock* clock : *FClocks) {
+        if (!clock->LocalTime) {  // a clock never given a zone is not kept
+            const bool listed =
+                clock->Tag >= 0 && static_cast<std::size_t>(clock->Tag) < FTimeZones.size();
+            saved.push_back({clock->Tag, clock->AM_PM, clock->Hint.toStdString(),
+                             listed ? FTimeZones[clock->Tag]->KeyName : std::string()});
+        }
+    }
+    FStore.Save(std::move(saved));
+}
+
+void TClockForm::RestoreClocks() {
+    const std::vector<TSettingsStore::TRestored> restored =
+        FStore.Restore(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string());
+    FDeferredWidth = width();
+    FRestoring = true;
+    for (const auto& [saved, zone] : restored) {
+        AddItemClick(this);
+        TMyQorClock* clock = FClocks->back();
+        clock->AM_PM = saved.amPm;
+        clock->LocalTime = false;
+        clock->FTimeZone = FTimeZones[zone]->TZI;
+        clock->Tag = static_cast<int>(zone);
+        clock->Hint = QString::fromStdString(saved.alias);
+        NameForReaders(clock);
+        clock->UpdateTime();
+    }
+    FRestoring = false;
+    SetClientWidth(FDeferredWidth);
+    PlaceRow();
 }
 
 }  // namespace vt

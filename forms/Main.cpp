@@ -30,7 +30,11 @@ bool PointInBounds(QPoint point, QRect bounds) {
 }
 
 TClockForm::TClockForm(TClockFormSetup setup)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), FSetup(std::move(setup)) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      FSetup(std::move(setup)),
+      FStore(FSetup.settingsPath.isEmpty()
+                 ? DefaultSettingsPaths()
+                 : TSettingsPaths{FSetup.settingsPath, FSetup.settingsPath}) {
     InitFormResources();
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vtclock.png")));
     setFont(WindowFont());
@@ -71,11 +75,6 @@ TClockForm::TClockForm(TClockFormSetup setup)
         connect(screen, &QScreen::availableGeometryChanged, this, [this] { KeepOnScreen(); });
     });
 
-    const TSettingsPaths paths = FSetup.settingsPath.isEmpty()
-                                     ? DefaultSettingsPaths()
-                                     : TSettingsPaths{FSetup.settingsPath, FSetup.settingsPath};
-    FSettingsReadPath = paths.read;
-    FSettingsPath = paths.write;
     Loaded();
 }
 

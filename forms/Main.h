@@ -19,18 +19,14 @@
 #include "core/TimeZones.h"
 #include "core/ZoneCatalogue.h"
 #include "core/ZoneRuleBook.h"
+#include "forms/ClockRow.h"
+#include "forms/SettingsStore.h"
 #include "forms/ZoneDatabaseWatch.h"
 
 namespace vt {
 
 // Inclusive of all four edges, the right column and bottom row included.
 bool PointInBounds(QPoint point, QRect bounds);
-
-// The title strip's height; the clocks fill the rows below it.
-inline constexpr int kTitleHeight = 22;
-// The window is kLocalClockWidth + kAddedClockWidth x (added clocks) wide.
-inline constexpr int kLocalClockWidth = 70;
-inline constexpr int kAddedClockWidth = 60;
 
 inline constexpr int HTCLIENT = 1;
 inline constexpr int HTCAPTION = 2;
@@ -89,7 +85,7 @@ public:
     // window's client coordinates, as the press event gives it: converting from the
     // screen would go through Qt's record of the window's position.
     int HitTest(QPoint clientPoint) const;
-    const QString& SettingsPath() const { return FSettingsPath; }
+    const QString& SettingsPath() const { return FStore.Path(); }
     // Back fully inside the screen's free area, as after the screens changed; a window
     // wider than the screen keeps its right end, the local clock, in view.
     void KeepOnScreen();
@@ -121,8 +117,6 @@ private:
     void RestoreClocks();
     // Places the whole row in one pass, as after a restore.
     void PlaceRow();
-    // Side by side below the title strip, in this order from the left.
-    void PlaceClocks(const std::vector<TQorClock*>& row);
     // Fills the catalogue; false when the zone database cannot be opened.
     bool ReadTimeZones();
     // Keeps the catalogue's rules, and every clock's copy of them, exact at this moment.
@@ -133,22 +127,13 @@ private:
     TMyQorClock* FCurClock = nullptr;
     TMyQorClock* FLocalClock = nullptr;
     TClockFormSetup FSetup;
-    QString FSettingsPath;      // written at close
-    QString FSettingsReadPath;  // read at start
-    // The file read at start holds what the next save would not write back the same
-    // (lines the reader could not use, another encoding): it is kept as ".bak" first.
-    bool FBackUpBeforeSave = false;
-    // The file exists but could not be read: it is never replaced.
-    bool FKeepSettingsFile = false;
+    TSettingsStore FStore;
     // While saved clocks are restored, the row is not realigned, the window not resized
     // and no local-time text made for each new clock: the restore does it once.
     bool FRestoring = false;
     int FDeferredWidth = 0;
     std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;
-    // Saved clocks that this run could not show (their zone is not in the catalogue):
-    // written back as they were, so they return when the zone database does.
-    std::vector<TSavedClock> FUnrestored;
 };
 
 }  // namespace vt
