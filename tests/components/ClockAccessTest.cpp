@@ -59,7 +59,7 @@ TEST_F(ClockAccess, TheWidestTextsOfEveryLocaleFitInsideTheBevels) {
     clock->SetUseTimer(false);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    this->clock.utc = {2027, 12, 2, 28, 12, 58, 58, 0};  // two-digit hours and days
+    this->clock.SetUtc({2027, 12, 2, 28, 12, 58, 58, 0});  // two-digit hours and days
 
     std::vector<std::string> locales = InstalledLocales(2000);
     locales.push_back("C");
@@ -188,7 +188,7 @@ TEST_F(ClockRow, ScreenReadersReadANamedClockAndItsText) {
     EXPECT_EQ(reader->text(QAccessible::Value), u"14:05");
     ASSERT_NE(reader->textInterface(), nullptr);
     EXPECT_EQ(reader->textInterface()->text(0, -1), u"14:05");
-    clock.local.wMinute = 6;
+    clock.Advance(std::chrono::minutes(1));
     clocks[0]->UpdateTime();
     EXPECT_EQ(reader->text(QAccessible::Value), u"14:06") << "read when asked for";
 }
@@ -214,6 +214,7 @@ TEST(ClockTooltip, ALongAliasWrapsAndIsCut) {
 // A zone clock keeps its text for the rest of the minute, but every change that could
 // change the text reaches it at once.
 TEST_F(ClockAccess, AZoneClocksTextIsKeptOnlyWhileItCannotChange) {
+    using namespace std::chrono_literals;
     TQorClock clock(nullptr);
     clock.SetUseTimer(false);
     clock.FTimeZone.Bias = -60;
@@ -225,11 +226,10 @@ TEST_F(ClockAccess, AZoneClocksTextIsKeptOnlyWhileItCannotChange) {
         const char16_t* shown;
     };
     const Step steps[] = {
-        {"seconds pass", [&] { this->clock.utc.wSecond = 59; }, u"13:05"},
-        {"the minute turns", [&] { this->clock.utc.wMinute = 6, this->clock.utc.wSecond = 0; },
-         u"13:06"},
-        {"the system clock is set back", [&] { this->clock.utc.wHour = 9; }, u"10:06"},
-        {"and forward", [&] { this->clock.utc.wDay = 2, this->clock.utc.wHour = 15; }, u"16:06"},
+        {"seconds pass", [&] { this->clock.Advance(50s); }, u"13:05"},
+        {"the minute turns", [&] { this->clock.Advance(1s); }, u"13:06"},
+        {"the system clock is set back", [&] { this->clock.Advance(-3h); }, u"10:06"},
+        {"and forward", [&] { this->clock.Advance(30h); }, u"16:06"},
         {"12-hour form", [&] { clock.AM_PM = true; }, u"4:06 PM"},
         {"another zone", [&] { clock.FTimeZone.Bias = -120; }, u"5:06 PM"},
     };

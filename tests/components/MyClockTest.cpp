@@ -34,10 +34,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void TearDown() override {
-        menu.close();
-        ClockEnvironmentTest::TearDown();
-    }
+    void TearDown() override { menu.close(); }
 
     QWidget window;
     QMenu menu;

@@ -8,6 +8,7 @@
 
 #include "components/QorClock.h"
 #include "tests/support/ClockFixture.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace {
@@ -96,13 +97,12 @@ TEST_F(QorClock, RepaintsOnlyWhenTheTextChanges) {
     QApplication::processEvents();
     test::EventCounter paints(clock, QEvent::Paint);
     for (WORD second = 10; second < 60; ++second) {
-        this->clock.local.wSecond = second;
+        this->clock.SetLocal(test::At(2026, 7, 1, 14, 5, second));
         clock->UpdateTime();
         QApplication::processEvents();
     }
     EXPECT_EQ(paints.count, 0) << "a clock without seconds repaints once a minute";
-    this->clock.local.wMinute = 6;
-    this->clock.local.wSecond = 0;
+    this->clock.SetLocal(test::At(2026, 7, 1, 14, 6));
     clock->UpdateTime();
     QApplication::processEvents();
     EXPECT_EQ(paints.count, 1);

@@ -6,23 +6,21 @@
 #include <vector>
 
 #include "components/TopMost.h"
+#include "tests/support/ScopedOverride.h"
 
 namespace vt {
 namespace {
 
 class TopMost : public testing::Test {
 protected:
-    void SetUp() override {
-        SetWindowPosHook([this](HWND window, HWND insertAfter, UINT flags) {
+    QWidget form;
+    std::vector<HWND> calls;
+    test::ScopedOverride<TSetWindowPosHook> stacking{
+        &SetWindowPosHook, [this](HWND window, HWND insertAfter, UINT flags) {
             EXPECT_EQ(window, form.windowHandle());
             EXPECT_EQ(flags, SWP_NOMOVE | SWP_NOSIZE);
             calls.push_back(insertAfter);
-        });
-    }
-    void TearDown() override { SetWindowPosHook(nullptr); }
-
-    QWidget form;
-    std::vector<HWND> calls;
+        }};
 };
 
 TEST_F(TopMost, NewComponentLeavesTheWindowAlone) {

@@ -1,45 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "FakeTimeSource.h"
 #include "core/ClockText.h"
 #include "core/QorTools.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/Locales.h"
+#include "tests/support/ScopedOverride.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {
-namespace test {
-
-TLocaleData EnglishLocale() {
-    TLocaleData locale;
-    locale.amDesignator = "AM";
-    locale.pmDesignator = "PM";
-    locale.shortDatePicture = "MM/dd/yyyy";
-    return locale;
-}
-
-TLocaleData GermanLocale() {
-    TLocaleData locale;
-    locale.amDesignator = "";
-    locale.pmDesignator = "";
-    locale.shortDatePicture = "dd.MM.yyyy";
-    return locale;
-}
-
-}  // namespace test
-
 namespace {
 
 using test::At;
 
 class ClockTextTest : public testing::Test {
 protected:
-    void TearDown() override { InjectPlatformId(std::nullopt); }
-
     std::string Text(const TClockSettings& settings,
                      const TLocaleData& locale = test::EnglishLocale()) {
         return ClockText(settings, clock, locale);
     }
 
-    test::FakeTimeSource clock;
+    test::FakeClock clock;
 };
 
 TEST_F(ClockTextTest, FourTimePictures) {
@@ -62,7 +42,7 @@ TEST_F(ClockTextTest, FourTimePictures) {
         settings.LocalTime = true;
         settings.AM_PM = c.amPm;
         settings.ShowSeconds = c.seconds;
-        clock.local = c.time;
+        clock.SetLocal(c.time);
         EXPECT_EQ(Text(settings), c.text);
     }
 }
@@ -71,8 +51,7 @@ TEST_F(ClockTextTest, LocalClockIgnoresItsZone) {
     TClockSettings settings;
     settings.LocalTime = true;
     settings.TimeZone.Bias = -540;
-    clock.local = At(2026, 7, 1, 14, 0);
-    clock.utc = At(2026, 7, 1, 12, 0);
+    clock.SetUtc(At(2026, 7, 1, 12, 0));  // 14:00 local
     EXPECT_EQ(Text(settings), "14:00");
 }
 
@@ -80,8 +59,7 @@ TEST_F(ClockTextTest, ZoneClockShowsItsZonesDateNearMidnight) {
     TClockSettings settings;
     settings.TimeZone.Bias = -540;  // UTC+9
     settings.ShowDate = true;
-    clock.local = At(2026, 7, 1, 14, 0);
-    clock.utc = At(2026, 7, 1, 20, 0);
+    clock.SetUtc(At(2026, 7, 1, 20, 0));
     EXPECT_EQ(Text(settings), "07/02/2026");
     EXPECT_EQ(Text(settings, test::GermanLocale()), "02.07.2026");
     settings.ShowDate = false;
@@ -92,21 +70,21 @@ TEST_F(ClockTextTest, GermanLocaleHasNoDesignators) {
     TClockSettings settings;
     settings.LocalTime = true;
     settings.AM_PM = true;
-    clock.local = At(2026, 5, 1, 13, 45);
+    clock.SetLocal(At(2026, 5, 1, 13, 45));
     EXPECT_EQ(Text(settings, test::GermanLocale()), "1:45 ");
 }
 
 TEST_F(ClockTextTest, Win9xFamilyShiftsByBiasAloneAcrossDateLines) {
-    InjectPlatformId(VER_PLATFORM_WIN32_WINDOWS);
+    test::ScopedOverride win9x{&InjectPlatformId, VER_PLATFORM_WIN32_WINDOWS};
     TClockSettings settings;
     settings.TimeZone.Bias = -60;
-    clock.utc = At(2026, 12, 31, 23, 30);
+    clock.SetUtc(At(2026, 12, 31, 23, 30));
     EXPECT_EQ(Text(settings), "00:30");
     settings.ShowDate = true;
     EXPECT_EQ(Text(settings), "01/01/2027");
 
     settings.TimeZone.Bias = 300;
-    clock.utc = At(2026, 3, 1, 3, 0);
+    clock.SetUtc(At(2026, 3, 1, 3, 0));
     EXPECT_EQ(Text(settings), "02/28/2026");
     settings.ShowDate = false;
     EXPECT_EQ(Text(settings), "22:00");
@@ -118,15 +96,15 @@ TEST_F(ClockTextTest, DaylightSavingOnNtButNotOnWin9x) {
     settings.TimeZone.DaylightBias = -60;
     settings.TimeZone.DaylightDate = test::Rule(0, 4, 0, 1, 2);
     settings.TimeZone.StandardDate = test::Rule(0, 10, 0, 5, 2);
-    clock.utc = At(2026, 7, 1, 12, 0);
+    clock.SetUtc(At(2026, 7, 1, 12, 0));
     EXPECT_EQ(Text(settings), "08:00");
-    InjectPlatformId(VER_PLATFORM_WIN32_WINDOWS);
+    test::ScopedOverride win9x{&InjectPlatformId, VER_PLATFORM_WIN32_WINDOWS};
     EXPECT_EQ(Text(settings), "07:00");
 }
 
 TEST_F(ClockTextTest, AllZeroZoneShowsUtc) {
     TClockSettings settings;
-    clock.utc = At(2026, 7, 1, 12, 34, 56);
+    clock.SetUtc(At(2026, 7, 1, 12, 34, 56));
     settings.ShowSeconds = true;
     EXPECT_EQ(Text(settings), "12:34:56");
 }
@@ -134,8 +112,9 @@ TEST_F(ClockTextTest, AllZeroZoneShowsUtc) {
 TEST_F(ClockTextTest, FailedConversionShowsUtc) {
     TClockSettings settings;
     settings.TimeZone.Bias = -60;
-    clock.utc = At(2026, 7, 1, 12, 0);
-    clock.utc.wMilliseconds = 1000;  // not a time the conversion takes
+    SYSTEMTIME malformed = At(2026, 7, 1, 12, 0);
+    malformed.wMilliseconds = 1000;  // not a time the conversion takes
+    clock.SetUtc(malformed);
     EXPECT_EQ(Text(settings), "12:00");
 }
 
@@ -146,7 +125,7 @@ TEST_F(ClockTextTest, TextThatDoesNotFitTheBufferIsNeverShown) {
     TClockSettings settings;
     settings.LocalTime = true;
     settings.AM_PM = true;
-    clock.local = At(2026, 5, 1, 13, 45);
+    clock.SetLocal(At(2026, 5, 1, 13, 45));
     EXPECT_EQ(Text(settings, locale), "");
     settings.ShowDate = true;
     EXPECT_EQ(Text(settings, locale), "");

@@ -3,21 +3,17 @@
 #include "core/QorTools.h"
 #include "core/TimeZones.h"
 #include "tests/support/FakeRegistry.h"
+#include "tests/support/ScopedOverride.h"
 
 namespace vt {
 namespace {
 
-class PlatformIdTest : public testing::Test {
-protected:
-    void TearDown() override { InjectPlatformId(std::nullopt); }
-};
-
-TEST_F(PlatformIdTest, ThisSystemReportsTheNtFamily) {
+TEST(PlatformIdTest, ThisSystemReportsTheNtFamily) {
     EXPECT_TRUE(IsWinNT());
     EXPECT_FALSE(IsWin9x());
 }
 
-TEST_F(PlatformIdTest, FamilyTestsAndCatalogueKeyFollowThePlatformId) {
+TEST(PlatformIdTest, FamilyTestsAndCatalogueKeyFollowThePlatformId) {
     struct Case {
         DWORD id;
         bool nt, win9x;
@@ -26,7 +22,7 @@ TEST_F(PlatformIdTest, FamilyTestsAndCatalogueKeyFollowThePlatformId) {
     for (const Case& c : {Case{0, false, false, k9xZonesKey}, Case{1, false, true, k9xZonesKey},
                           Case{2, true, false, kNtZonesKey}, Case{3, false, false, k9xZonesKey}}) {
         SCOPED_TRACE(c.id);
-        InjectPlatformId(c.id);
+        test::ScopedOverride platform{&InjectPlatformId, c.id};
         EXPECT_EQ(IsWinNT(), c.nt);
         EXPECT_EQ(IsWin9x(), c.win9x);
         test::FakeRegistry registry;
@@ -36,7 +32,7 @@ TEST_F(PlatformIdTest, FamilyTestsAndCatalogueKeyFollowThePlatformId) {
     }
 }
 
-TEST_F(PlatformIdTest, VersionQueryWantsTheBasicRecordSize) {
+TEST(PlatformIdTest, VersionQueryWantsTheBasicRecordSize) {
     OSVERSIONINFOA info{};
     info.dwOSVersionInfoSize = 156;  // the extended record is not what is asked for
     EXPECT_FALSE(GetVersionExA(&info));

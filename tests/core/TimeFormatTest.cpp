@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "FakeTimeSource.h"
 #include "core/TimeFormat.h"
+#include "tests/support/Locales.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {

@@ -45,19 +45,22 @@ TEST_F(ClockForm, StartUpRunsInOrder) {
     std::vector<std::string> seen;
     // The form is not reachable from inside its constructor, so look at the widgets
     // that exist when the call comes.
-    SetWindowPosHook([&](HWND window, HWND, UINT) {
-        auto* form = dynamic_cast<TClockForm*>(QWidget::find(window->winId()));
-        ASSERT_NE(form, nullptr);
-        const auto clocks = ClocksOf(*form);
-        EXPECT_EQ(form->TimeZones().size(), 3u);
-        EXPECT_EQ(form->width(), 70);
-        EXPECT_TRUE(form->MainTimer->isActive());
-        ASSERT_EQ(clocks.size(), 1) << "the local clock, and no restored clock yet";
-        EXPECT_EQ(clocks.front()->Hint, u"Local time");
-        seen.push_back("topmost");
-    });
-    auto form = Start();
-    SetWindowPosHook(nullptr);
+    std::unique_ptr<TClockForm> form;
+    {
+        test::ScopedOverride<TSetWindowPosHook> stacking{
+            &SetWindowPosHook, [&](HWND window, HWND, UINT) {
+                auto* form = dynamic_cast<TClockForm*>(QWidget::find(window->winId()));
+                ASSERT_NE(form, nullptr);
+                const auto clocks = ClocksOf(*form);
+                EXPECT_EQ(form->TimeZones().size(), 3u);
+                EXPECT_EQ(form->width(), 70);
+                EXPECT_TRUE(form->MainTimer->isActive());
+                ASSERT_EQ(clocks.size(), 1) << "the local clock, and no restored clock yet";
+                EXPECT_EQ(clocks.front()->Hint, u"Local time");
+                seen.push_back("topmost");
+            }};
+        form = Start();
+    }
     EXPECT_EQ(seen, std::vector<std::string>{"topmost"});
     EXPECT_EQ(form->Clocks()->size(), 1u);
 }

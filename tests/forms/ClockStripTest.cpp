@@ -95,7 +95,7 @@ TEST_F(ClockStrip, MainTimerRefreshesEveryAddedClock) {
     auto form = Start();
     form->AddItemClick(form.get());
     form->AddItemClick(form.get());
-    clock.local.wMinute = 59;
+    clock.Advance(std::chrono::minutes(54));  // 14:59
     form->MainTimerTimer(form->MainTimer);
     for (TMyQorClock* added : *form->Clocks()) {
         EXPECT_EQ(added->Caption(), u"14:59");

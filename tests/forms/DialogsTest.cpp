@@ -129,7 +129,7 @@ TEST_F(SelectTimeZone, ClockWithAZoneStillOpensOnRowZero) {
 
 TEST_F(SelectTimeZone, ClocksKeepTickingBehindTheDialog) {
     Select([this](TTZSelectDlg& dialog) {
-        clock.local.wMinute = 42;
+        clock.Advance(std::chrono::minutes(37));  // 14:42
         QTest::qWait(1200);
         EXPECT_EQ(added->Caption(), u"14:42");
         dialog.CancelBtn->click();

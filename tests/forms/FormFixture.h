@@ -61,17 +61,8 @@ protected:
         char pattern[] = "/tmp/vtclock-form-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
-        Application::SetMessageBoxHook(
-            [this](const QString& text, const QString& caption, unsigned flags) {
-                messages.push_back((caption + u'|' + text).toStdString());
-                EXPECT_EQ(flags, Application::MB_ICONERROR);
-            });
     }
-    void TearDown() override {
-        Application::SetMessageBoxHook(nullptr);
-        std::filesystem::remove_all(dir);
-        ClockEnvironmentTest::TearDown();
-    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::unique_ptr<TClockForm> Start(FakeRegistry registry = ThreeZones()) {
         TClockFormSetup setup;
@@ -118,6 +109,15 @@ protected:
 
     std::string dir;
     std::vector<std::string> messages;
+
+private:
+    // Message boxes are recorded, never shown.
+    test::ScopedOverride<Application::TMessageBoxHook> messageBoxes{
+        &Application::SetMessageBoxHook,
+        [this](const QString& text, const QString& caption, unsigned flags) {
+            messages.push_back((caption + u'|' + text).toStdString());
+            EXPECT_EQ(flags, Application::MB_ICONERROR);
+        }};
 };
 
 }  // namespace vt::test

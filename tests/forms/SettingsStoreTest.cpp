@@ -102,7 +102,7 @@ TEST_F(SettingsStore, RestoredClockTicksWithTheMainTimer) {
     auto form = Start();
     TMyQorClock* clock = form->Clocks()->front();
     EXPECT_EQ(clock->Caption(), u"07:05");
-    this->clock.utc.wMinute = 30;
+    this->clock.Advance(std::chrono::minutes(25));  // 12:30 UTC
     form->MainTimerTimer(form->MainTimer);
     EXPECT_EQ(clock->Caption(), u"07:30");
 }

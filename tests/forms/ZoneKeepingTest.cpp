@@ -105,7 +105,7 @@ TEST_F(ZoneKeeping, RulesFollowTheClockWhereverItIsSet) {
         {"set right again", test::At(2028, 2, 1, 9, 30), u"09:30"},
     };
     for (const Step& step : steps) {
-        clock.utc = step.utc;
+        clock.SetUtc(step.utc);
         form->MainTimerTimer(form->MainTimer);
         EXPECT_EQ(rabat->Caption(), step.shown) << step.what;
     }
@@ -121,7 +121,7 @@ TEST_F(ZoneKeeping, ACatalogueReadAheadOnAnotherThreadIsBroughtToTheClocksMoment
         form->close();
     }
     // Read as of 2026; the window starts years later, inside a Ramadan period.
-    clock.utc = test::At(2030, 1, 15, 9, 30);
+    clock.SetUtc(test::At(2030, 1, 15, 9, 30));
     TClockFormSetup setup;
     setup.settingsPath = QString::fromStdString(SettingsPath());
     setup.catalogue = std::async(std::launch::async, [tree] {

@@ -8,30 +8,22 @@
 
 #include "components/ClockEnvironment.h"
 #include "core/SystemClock.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ScopedOverride.h"
 
 namespace vt::test {
 
-class ManualClock final : public TTimeSource {
-public:
-    SYSTEMTIME local{2026, 7, 3, 1, 14, 5, 9, 0};  // Wednesday 2026-07-01 14:05:09
-    SYSTEMTIME utc{2026, 7, 3, 1, 12, 5, 9, 0};
-    SYSTEMTIME GetLocalTime() override { return local; }
-    SYSTEMTIME GetSystemTime() override { return utc; }
-};
-
+// Clocks read `clock` (Wednesday 2026-07-01 12:05:09 UTC, 14:05:09 local) and `locale`.
 class ClockEnvironmentTest : public testing::Test {
 protected:
-    void SetUp() override {
-        locale.shortDatePicture = "dd.MM.yyyy";
-        SetClockTimeSource(&clock);
-        SetClockLocale(&locale);
-    }
-    void TearDown() override {
-        SetClockTimeSource(nullptr);
-        SetClockLocale(nullptr);
-    }
-    ManualClock clock;
+    void SetUp() override { locale.shortDatePicture = "dd.MM.yyyy"; }
+
+    FakeClock clock;
     TLocaleData locale;
+
+private:
+    ScopedOverride<TTimeSource*> clockSeam{&SetClockTimeSource, &clock};
+    ScopedOverride<const TLocaleData*> localeSeam{&SetClockLocale, &locale};
 };
 
 // Counts the events of one type that reach an object.

@@ -1,0 +1,28 @@
+// Puts a test's own value into one of the program's seams (SetClockTimeSource,
+// SetClockLocale, SetWindowPosHook, Application::SetMessageBoxHook, InjectPlatformId)
+// for the life of this object; its end puts the seam's default back, an empty value,
+// also when an assertion ended the test early.
+#pragma once
+
+#include <utility>
+
+namespace vt::test {
+
+template <typename Value>
+class ScopedOverride {
+public:
+    using Setter = void (*)(Value);
+    ScopedOverride(Setter set, Value value) : set_(set) { set_(std::move(value)); }
+    ~ScopedOverride() { set_(Value{}); }
+    ScopedOverride(const ScopedOverride&) = delete;
+    ScopedOverride& operator=(const ScopedOverride&) = delete;
+
+private:
+    Setter set_;
+};
+
+// The seam's own parameter type decides the value's: &clock for a TTimeSource*.
+template <typename Value, typename Given>
+ScopedOverride(void (*)(Value), Given) -> ScopedOverride<Value>;
+
+}  // namespace vt::test
