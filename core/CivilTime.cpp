@@ -40,30 +40,46 @@ int DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+bool IsRealDate(int year, int month, int day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+std::int64_t NthWeekdayOfMonth(int year, int month, int weekday, int week) {
+    const std::int64_t first = DaysFromCivil(year, month, 1);
+    int day = 1 + (weekday - WeekdayFromDays(first) + 7) % 7 + 7 * (week - 1);
+    while (day > DaysInMonth(year, month)) {
+        day -= 7;
+    }
+    return first + day - 1;
+}
+
+std::chrono::milliseconds TimeOfDay(const SYSTEMTIME& t) {
+    return std::chrono::hours(t.wHour) + std::chrono::minutes(t.wMinute) +
+           std::chrono::seconds(t.wSecond) + std::chrono::milliseconds(t.wMilliseconds);
+}
+
 bool IsValidSystemTime(const SYSTEMTIME& t) {
-    return t.wMonth >= 1 && t.wMonth <= 12 && t.wDay >= 1 &&
-           t.wDay <= DaysInMonth(t.wYear, t.wMonth) && t.wHour < 24 && t.wMinute < 60 &&
+    return IsRealDate(t.wYear, t.wMonth, t.wDay) && t.wHour < 24 && t.wMinute < 60 &&
            t.wSecond < 60 && t.wMilliseconds < 1000;
 }
 
 std::int64_t SystemTimeToUnixMs(const SYSTEMTIME& t) {
-    return DaysFromCivil(t.wYear, t.wMonth, t.wDay) * kMsPerDay + t.wHour * 3600000LL +
-           t.wMinute * kMsPerMinute + t.wSecond * kMsPerSecond + t.wMilliseconds;
+    return DaysFromCivil(t.wYear, t.wMonth, t.wDay) * kMsPerDay + TimeOfDay(t).count();
 }
 
 SYSTEMTIME UnixMsToSystemTime(std::int64_t unixMs) {
     const std::int64_t days = FloorDiv(unixMs, kMsPerDay);
-    const std::int64_t msOfDay = unixMs - days * kMsPerDay;
+    const std::chrono::hh_mm_ss clock(std::chrono::milliseconds(unixMs - days * kMsPerDay));
     const CivilDate date = CivilFromDays(days);
     return SYSTEMTIME{
         static_cast<WORD>(date.year),
         static_cast<WORD>(date.month),
         static_cast<WORD>(WeekdayFromDays(days)),
         static_cast<WORD>(date.day),
-        static_cast<WORD>(msOfDay / 3600000),
-        static_cast<WORD>(msOfDay / kMsPerMinute % 60),
-        static_cast<WORD>(msOfDay / kMsPerSecond % 60),
-        static_cast<WORD>(msOfDay % kMsPerSecond),
+        static_cast<WORD>(clock.hours().count()),
+        static_cast<WORD>(clock.minutes().count()),
+        static_cast<WORD>(clock.seconds().count()),
+        static_cast<WORD>(clock.subseconds().count()),
     };
 }
 

@@ -1,17 +1,25 @@
-// Proleptic Gregorian calendar arithmetic on plain integers, and the bridge between
-// SYSTEMTIME and milliseconds since the Unix epoch.
+// Proleptic Gregorian calendar arithmetic, and the bridge between SYSTEMTIME and
+// milliseconds since the Unix epoch. Units of time are std::chrono's. Dates stay plain
+// integers on purpose: std::chrono::year ends at 32767, while SYSTEMTIME years reach
+// 65535 and zone files name moments far beyond; the day counting below is Hinnant's
+// algorithm, which the standard library's calendar uses too, over the whole range.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "core/WinTypes.h"
 
 namespace vt {
 
-inline constexpr std::int64_t kMsPerSecond = 1000;
-inline constexpr std::int64_t kMsPerMinute = 60 * kMsPerSecond;
-inline constexpr std::int64_t kMsPerDay = 24 * 60 * kMsPerMinute;
-inline constexpr std::int64_t kSecondsPerDay = 86400;
+inline constexpr std::int64_t kMsPerSecond =
+    std::chrono::milliseconds(std::chrono::seconds(1)).count();
+inline constexpr std::int64_t kMsPerMinute =
+    std::chrono::milliseconds(std::chrono::minutes(1)).count();
+inline constexpr std::int64_t kMsPerDay = std::chrono::milliseconds(std::chrono::days(1)).count();
+inline constexpr std::int64_t kSecondsPerDay = std::chrono::seconds(std::chrono::days(1)).count();
+// The longest year: the span zone rules are fitted to and checked over.
+inline constexpr std::chrono::seconds kLongestYear = std::chrono::days(366);
 
 struct CivilDate {
     int year;
@@ -26,6 +34,13 @@ CivilDate CivilFromDays(std::int64_t days);
 int WeekdayFromDays(std::int64_t days);
 int DaysInMonth(int year, int month);
 bool IsLeapYear(int year);
+// Whether the month (1..12) and day exist in that year.
+bool IsRealDate(int year, int month, int day);
+// The day (since 1970-01-01) of the `week`-th `weekday` (0 = Sunday) of the month;
+// week 5 is the month's last such day, as zone rules mean it.
+std::int64_t NthWeekdayOfMonth(int year, int month, int weekday, int week);
+// The hours, minutes, seconds and milliseconds of `time` as one span.
+std::chrono::milliseconds TimeOfDay(const SYSTEMTIME& time);
 
 // Floor division and the matching non-negative remainder.
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {

@@ -186,12 +186,7 @@ std::int64_t RuleWallTime(const TPosixDateRule& rule, int year) {
             days = DaysFromCivil(year, 1, 1) + rule.day;
             break;
         case TPosixDateRule::Kind::MonthWeekDay: {
-            const std::int64_t first = DaysFromCivil(year, rule.month, 1);
-            int day = 1 + (rule.day - WeekdayFromDays(first) + 7) % 7 + 7 * (rule.week - 1);
-            while (day > DaysInMonth(year, rule.month)) {
-                day -= 7;
-            }
-            days = first + day - 1;
+            days = NthWeekdayOfMonth(year, rule.month, rule.day, rule.week);
             break;
         }
     }

@@ -105,8 +105,7 @@ int GetTimeFormatA(const TLocaleData& locale, DWORD /*flags*/, const SYSTEMTIME&
 
 int GetDateFormatA(const TLocaleData& locale, DWORD flags, const SYSTEMTIME& date,
                    const char* picture, char* buffer, int size) {
-    if (date.wMonth < 1 || date.wMonth > 12 || date.wDay < 1 ||
-        date.wDay > DaysInMonth(date.wYear, date.wMonth)) {
+    if (!IsRealDate(date.wYear, date.wMonth, date.wDay)) {
         return 0;
     }
     if (picture == nullptr) {

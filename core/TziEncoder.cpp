@@ -11,7 +11,7 @@ namespace vt {
 
 namespace {
 
-constexpr std::int64_t kYear = 366 * kSecondsPerDay;
+constexpr std::int64_t kYear = kLongestYear.count();
 // How far past its window a rule is checked, to tell a zone's real rule from dates
 // that only happen to fit the window.
 constexpr std::int64_t kYearsBeyond = 3;
@@ -115,15 +115,20 @@ std::optional<std::int64_t> FirstDisagreement(const TIME_ZONE_INFORMATION& tzi,
     for (const TZoneChange& change : changes) {
         points.push_back(change.at);
     }
-    const std::int64_t readingBias[] = {std::int64_t{tzi.Bias} + tzi.DaylightBias,
-                                        std::int64_t{tzi.Bias} + tzi.StandardBias};
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    const minutes readingBias[] = {minutes(std::int64_t{tzi.Bias} + tzi.DaylightBias),
+                                   minutes(std::int64_t{tzi.Bias} + tzi.StandardBias)};
     const SYSTEMTIME* dates[] = {&tzi.StandardDate, &tzi.DaylightDate};
     const int firstYear = CivilFromDays(FloorDiv(from, kSecondsPerDay)).year - 1;
     const int lastYear = CivilFromDays(FloorDiv(to, kSecondsPerDay)).year + 1;
     for (int year = firstYear; year <= lastYear; ++year) {
         for (int i = 0; i < 2; ++i) {
             if (auto wall = TransitionWallTime(*dates[i], year)) {
-                const std::int64_t at = *wall / kMsPerSecond + readingBias[i] * 60;
+                const std::int64_t at =
+                    (duration_cast<seconds>(milliseconds(*wall)) + readingBias[i]).count();
                 if (at > from && at <= to) {
                     points.push_back(at);
                 }
@@ -139,7 +144,8 @@ std::optional<std::int64_t> FirstDisagreement(const TIME_ZONE_INFORMATION& tzi,
     };
     for (std::int64_t point : points) {
         for (std::int64_t t : {point - 1, point}) {
-            if (t >= from && -BiasInForceAt(tzi, t * kMsPerSecond) * 60 != offsetAt(t)) {
+            const seconds offset = minutes(-BiasInForceAt(tzi, milliseconds(seconds(t)).count()));
+            if (t >= from && offset.count() != offsetAt(t)) {
                 return t;
             }
         }

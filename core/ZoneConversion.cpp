@@ -9,22 +9,13 @@ namespace vt {
 
 namespace {
 
-std::int64_t TimeOfDayMs(const SYSTEMTIME& t) {
-    return t.wHour * 3600000LL + t.wMinute * kMsPerMinute + t.wSecond * kMsPerSecond +
-           t.wMilliseconds;
-}
-
 std::optional<std::int64_t> RecurringWallTime(const SYSTEMTIME& date, int year) {
     if (date.wMonth < 1 || date.wMonth > 12 || date.wDay < 1 || date.wDay > 5 ||
         date.wDayOfWeek > 6) {
         return std::nullopt;
     }
-    const std::int64_t first = DaysFromCivil(year, date.wMonth, 1);
-    int day = 1 + (date.wDayOfWeek - WeekdayFromDays(first) + 7) % 7 + 7 * (date.wDay - 1);
-    while (day > DaysInMonth(year, date.wMonth)) {
-        day -= 7;  // week 5 means the last one of the month
-    }
-    return (first + day - 1) * kMsPerDay + TimeOfDayMs(date);
+    return NthWeekdayOfMonth(year, date.wMonth, date.wDayOfWeek, date.wDay) * kMsPerDay +
+           TimeOfDay(date).count();
 }
 
 struct Transition {
@@ -38,11 +29,10 @@ std::optional<std::int64_t> TransitionWallTime(const SYSTEMTIME& date, int year)
     if (date.wYear == 0) {
         return RecurringWallTime(date, year);
     }
-    if (date.wYear != year || date.wMonth < 1 || date.wMonth > 12 || date.wDay < 1 ||
-        date.wDay > DaysInMonth(date.wYear, date.wMonth)) {
+    if (date.wYear != year || !IsRealDate(date.wYear, date.wMonth, date.wDay)) {
         return std::nullopt;
     }
-    return DaysFromCivil(date.wYear, date.wMonth, date.wDay) * kMsPerDay + TimeOfDayMs(date);
+    return DaysFromCivil(date.wYear, date.wMonth, date.wDay) * kMsPerDay + TimeOfDay(date).count();
 }
 
 std::int64_t BiasInForceAt(const TIME_ZONE_INFORMATION& zone, std::int64_t utcMs) {

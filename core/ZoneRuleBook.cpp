@@ -13,7 +13,7 @@ namespace vt {
 
 namespace {
 
-constexpr std::int64_t kWindow = 366 * kSecondsPerDay;
+constexpr std::int64_t kWindow = kLongestYear.count();
 // Rules are fitted again this long before they would go wrong: ample for a timer that
 // ticks every second, short enough that the next fit's window covers what follows.
 constexpr std::int64_t kLead = kSecondsPerDay;
