@@ -2,20 +2,24 @@
 
 namespace vt::test {
 
-TLocaleData EnglishLocale() {
+namespace {
+
+TLocaleData Locale(const char* am, const char* pm, const char* shortDate) {
     TLocaleData locale;
-    locale.amDesignator = "AM";
-    locale.pmDesignator = "PM";
-    locale.shortDatePicture = "MM/dd/yyyy";
+    locale.amDesignator = am;
+    locale.pmDesignator = pm;
+    locale.shortDatePicture = shortDate;
     return locale;
 }
 
+}  // namespace
+
+TLocaleData EnglishLocale() {
+    return Locale("AM", "PM", "MM/dd/yyyy");
+}
+
 TLocaleData GermanLocale() {
-    TLocaleData locale;
-    locale.amDesignator = "";
-    locale.pmDesignator = "";
-    locale.shortDatePicture = "dd.MM.yyyy";
-    return locale;
+    return Locale("", "", "dd.MM.yyyy");
 }
 
 }  // namespace vt::test
