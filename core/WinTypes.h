@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace vt {
 
@@ -35,10 +37,15 @@ struct TIME_ZONE_INFORMATION {
     SYSTEMTIME DaylightDate;
     LONG DaylightBias;
 
-    friend bool operator==(const TIME_ZONE_INFORMATION&, const TIME_ZONE_INFORMATION&) = default;
+    // Every byte belongs to a member (asserted below), so one memcmp compares them all;
+    // member by member, the two names alone took 64 comparisons in every clock's tick.
+    friend bool operator==(const TIME_ZONE_INFORMATION& a, const TIME_ZONE_INFORMATION& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
 };
 
 static_assert(sizeof(SYSTEMTIME) == 16);
 static_assert(sizeof(TIME_ZONE_INFORMATION) == 172);
+static_assert(std::has_unique_object_representations_v<TIME_ZONE_INFORMATION>);
 
 }  // namespace vt
