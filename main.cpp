@@ -62,12 +62,6 @@ void ChooseDisplayServer() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Reading the ~420 zone files takes a core for several milliseconds: it happens
-    // while the application connects to the display, which is mostly waiting.
-    std::future<vt::TZoneCatalogue> catalogue = std::async(std::launch::async, [] {
-        return vt::ReadZoneCatalogue(vt::SystemZoneinfoDir(),
-                                     vt::NowUnixSeconds(vt::SystemTimeSource()));
-    });
     ChooseDisplayServer();
     qInstallMessageHandler(StartupMessageHandler);
     const bool choseEventLoop = vt::Application::PreferQtEventLoop();
@@ -75,6 +69,14 @@ int main(int argc, char** argv) {
     if (choseEventLoop) {
         qunsetenv("QT_NO_GLIB");  // not handed on to programs the clock starts
     }
+    // Reading the ~420 zone files takes a core for several milliseconds: it happens on
+    // another thread while the window builds itself (fonts, menu, native window). It
+    // starts only now, when the environment and the locale are set and stay so.
+    std::future<vt::TZoneCatalogue> catalogue = std::async(
+        std::launch::async,
+        [dir = vt::SystemZoneinfoDir(), now = vt::NowUnixSeconds(vt::SystemTimeSource())] {
+            return vt::ReadZoneCatalogue(dir, now);
+        });
     holdingMessages = false;
     for (const QString& message : heldMessages) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
