@@ -77,7 +77,6 @@ Q_SIGNALS:
     void Clicked();
     void CaptionChanged(const QString& caption);
 
-public:
 protected:
     void CreateTimer();
     void TimerTick(QObject* Sender);

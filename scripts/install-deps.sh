@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake clang-format clang libclang-rt-14-dev
+    build-essential git cmake clang-format clang libclang-rt-14-dev
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev libxcb1-dev pkgconf
     g++-mingw-w64-x86-64-posix
