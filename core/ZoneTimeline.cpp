@@ -101,6 +101,11 @@ std::vector<TZoneChange> TZoneTimeline::ChangesIn(std::int64_t from, std::int64_
             candidates.push_back(change);
         }
     }
+    // From the last transition on the footer governs, even where the file's type for
+    // that transition says otherwise (as zdump and RFC 8536 read it).
+    if (footer_ && !candidates.empty() && candidates.back().at == transitions_.back().at) {
+        candidates.back().state = StateAt(candidates.back().at);
+    }
     if (footer_) {
         const std::int64_t footerFrom =
             transitions_.empty() ? from : std::max(from, transitions_.back().at);

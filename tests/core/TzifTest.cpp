@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "core/Tzif.h"
+#include "core/ZoneConversion.h"
+#include "core/ZoneRuleBook.h"
 #include "core/ZoneTimeline.h"
 
 namespace vt {
@@ -123,6 +125,28 @@ TEST(Tzif, FooterRulesAcrossTheTurnOfTheYear) {
             EXPECT_EQ(timeline->StateAt(change.at), state) << c.what << " at " << change.at;
         }
     }
+}
+
+// A file whose last transition names one type while its footer says another: the
+// footer governs from that transition on, and the change is the footer's.
+TEST(Tzif, FooterGovernsFromTheLastTransitionWhereTheyDisagree) {
+    const std::int64_t at = 1830297600;  // 2028-01-01 00:00 UTC
+    TTzif zone;
+    zone.types = {{0, false}, {3600, false}};
+    zone.transitionTimes = {at};
+    zone.transitionTypes = {1};
+    zone.footer = "AAA-2";
+    const auto timeline = TZoneTimeline::FromTzif(zone);
+    ASSERT_TRUE(timeline);
+    const std::vector<TZoneChange> changes = timeline->ChangesIn(at - 86400, at + 86400);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].at, at);
+    EXPECT_EQ(changes[0].state, (TZoneState{7200, false}));
+    // The fitter sees the same change: rules fitted a month before give +2 after it.
+    const TFittedRules before = FitZoneRules(*timeline, at - 30 * 86400);
+    EXPECT_TRUE(before.exact);
+    EXPECT_EQ(BiasInForceAt(before.tzi, (at + 60) * 1000), -120);
+    EXPECT_EQ(BiasInForceAt(before.tzi, (at - 60) * 1000), 0);
 }
 
 }  // namespace
