@@ -1,4 +1,5 @@
 // vtclock: the world clock's main block.
+#include <QtCore/QCommandLineParser>
 #include <QtGui/QSessionManager>
 #include <QtWidgets/QApplication>
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include "core/ZoneInfoRegistry.h"
 #include "forms/Application.h"
 #include "forms/Main.h"
-#include "forms/Placement.h"
+#include "components/X11Window.h"
+#include "forms/SettingsLocation.h"
+#include "forms/SingleInstance.h"
 #include "forms/TerminationSignals.h"
 
 namespace {
@@ -59,9 +62,45 @@ void ChooseDisplayServer() {
     }
 }
 
+void DescribeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "A small desktop world clock. Clocks are added, set and removed from the menu "
+        "that opens on a right click on a clock."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// --help and --version are answered without a display, a window or the settings file;
+// an option the clock does not know is an error. Qt's own options (-platform, -display,
+// ...) are for the application object, which takes them out before the second reading.
+void AnswerWithoutWindow(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("vtclock"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(VTCLOCK_VERSION));
+        parser.process(application);  // prints and exits
+    }
+}
+
+// The window of the running copy, brought to the front for a second start.
+void BringToFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+    vt::RequestNetActiveWindow(window.windowHandle());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    AnswerWithoutWindow(argc, argv);
     ChooseDisplayServer();
     qInstallMessageHandler(StartupMessageHandler);
     const bool choseEventLoop = vt::Application::PreferQtEventLoop();
@@ -87,17 +126,27 @@ int main(int argc, char** argv) {
     // appended to every dialog's caption.)
     QApplication::setApplicationName(QStringLiteral("vtclock"));
     QApplication::setApplicationVersion(QStringLiteral(VTCLOCK_VERSION));
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    parser.process(application);  // an unknown option: says so and exits with 1
+
+    // One copy per settings file: a second start brings the first to the front.
+    vt::TSingleInstance instance(vt::DefaultSettingsPaths().write);
+    if (instance.HandOver()) {
+        return 0;
+    }
 
     vt::TClockFormSetup setup;
     setup.catalogue = std::move(catalogue);
     vt::TClockForm form(std::move(setup));
+    instance.OnRaise([&form] { BringToFront(form); });
     form.setWindowTitle(QStringLiteral("Vantri.Clock"));
     vt::CloseOnTerminationSignals(form);
     // The end of the desktop session closes the window too.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.close(); });
 
-    vt::CentreOnScreen(form);
+    form.PlaceAtStart();
     form.show();
     return QApplication::exec();
 }

@@ -141,7 +141,19 @@ bool ChangesOnWholeMinutes(const TIME_ZONE_INFORMATION& zone) {
 
 }  // namespace
 
+void TQorClock::SetUnavailable(const QString& reason) {
+    if (reason != FUnavailable) {
+        FUnavailable = reason;
+        FTextValid = {};
+        UpdateTime();
+    }
+}
+
 void TQorClock::UpdateTime() {
+    if (!FUnavailable.isEmpty()) {
+        SetCaption(FShowDate ? "--" : ShowSeconds ? "--:--:--" : "--:--");
+        return;
+    }
     TClockSettings settings;
     settings.LocalTime = LocalTime;
     settings.ShowSeconds = ShowSeconds;
@@ -447,8 +459,11 @@ bool TQorClock::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::ToolTip: {
             const auto* help = static_cast<QHelpEvent*>(event);
-            if (EffectiveShowHint() && !Hint.isEmpty()) {
-                QToolTip::showText(help->globalPos(), TooltipText(Hint), this);
+            const QString tip = FUnavailable.isEmpty() ? Hint
+                                : Hint.isEmpty()        ? FUnavailable
+                                                        : Hint + u'\n' + FUnavailable;
+            if (EffectiveShowHint() && !tip.isEmpty()) {
+                QToolTip::showText(help->globalPos(), TooltipText(tip), this);
             } else {
                 QToolTip::hideText();
             }

@@ -38,6 +38,12 @@ public:
     bool AM_PM = false;
     TIME_ZONE_INFORMATION FTimeZone{};
 
+    // Why the clock cannot show its zone's time (the zone is gone, or its file cannot
+    // be read); empty when it can. The clock then shows dashes, never another time, and
+    // its tooltip tells why.
+    const QString& Unavailable() const { return FUnavailable; }
+    void SetUnavailable(const QString& reason);
+
     bool UseTimer() const { return FTimer != nullptr; }
     void SetUseTimer(bool value);
 
@@ -138,6 +144,7 @@ private:
     bool FFocusMark = false;  // the keyboard brought the focus: it is shown
 
     QTimer* FTimer = nullptr;
+    QString FUnavailable;
     QString FCaption;
     QString FReaderName;
     QColor FColor;

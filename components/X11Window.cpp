@@ -35,23 +35,28 @@ xcb_window_t RootOf(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// EWMH, "_NET_WM_STATE": a client message to the root window, which the window manager
-// carries out on the same window, where it stands.
-void SendNetWmState(xcb_connection_t* connection, QWindow* window, bool add, xcb_atom_t state) {
-    static const xcb_atom_t netWmState = Atom(connection, "_NET_WM_STATE");
+// EWMH requests are client messages to the root window, which the window manager
+// carries out on the window they name.
+void SendToWindowManager(xcb_connection_t* connection, QWindow* window, xcb_atom_t type,
+                         std::initializer_list<std::uint32_t> data) {
     xcb_client_message_event_t message;
     std::memset(&message, 0, sizeof message);
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = netWmState;
-    message.data.data32[0] = add ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
-    message.data.data32[1] = state;
-    message.data.data32[3] = 1;  // the request comes from an application
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(connection, 0, RootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+// "_NET_WM_STATE", on the same window, where it stands.
+void SendNetWmState(xcb_connection_t* connection, QWindow* window, bool add, xcb_atom_t state) {
+    static const xcb_atom_t netWmState = Atom(connection, "_NET_WM_STATE");
+    // _NET_WM_STATE_ADD or _REMOVE, the state, no second state, from an application.
+    SendToWindowManager(connection, window, netWmState, {add ? 1u : 0u, state, 0u, 1u});
 }
 
 }  // namespace
@@ -63,6 +68,17 @@ bool RequestNetWmAbove(QWindow* window, bool above) {
     }
     static const xcb_atom_t netWmStateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
     SendNetWmState(connection, window, above, netWmStateAbove);
+    return true;
+}
+
+bool RequestNetActiveWindow(QWindow* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window == nullptr) {
+        return false;
+    }
+    static const xcb_atom_t netActiveWindow = Atom(connection, "_NET_ACTIVE_WINDOW");
+    // Source indication 2: a pager, on the user's behalf; no time stamp.
+    SendToWindowManager(connection, window, netActiveWindow, {2u, XCB_CURRENT_TIME});
     return true;
 }
 

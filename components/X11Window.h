@@ -13,6 +13,11 @@ namespace vt {
 // mapped `window`. False when the application does not run on X11.
 bool RequestNetWmAbove(QWindow* window, bool above);
 
+// Asks the window manager to raise and activate the mapped `window`, as a pager or task
+// bar does: a request "from an application" is what focus-stealing prevention refuses,
+// yet this one answers the user's own start of the program. False off X11.
+bool RequestNetActiveWindow(QWindow* window);
+
 // Where the window's top left corner really is on the screen, as the X server says;
 // nullopt off X11. Qt's own record can be left at 0,0 when a window manager takes in a
 // window that was positioned after its native window was made.

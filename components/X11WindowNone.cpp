@@ -8,6 +8,10 @@ bool RequestNetWmAbove(QWindow*, bool) {
     return false;
 }
 
+bool RequestNetActiveWindow(QWindow*) {
+    return false;
+}
+
 std::optional<QPoint> X11ScreenPosition(QWindow*) {
     return std::nullopt;
 }

@@ -16,11 +16,18 @@ enum class TWriteOutcome {
     kWriteProtected,  // the file exists and may not be written: left untouched
 };
 
-// Replaces the file at `path` (through a symlink, the file it points at) with a
-// temporary file written beside it, flushed to disk and renamed over it; the folder
-// is flushed after. The new file keeps the old one's mode and, where permitted, owner
-// and group. Temporaries that an earlier save left behind are removed.
-TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);
+// What a save does with a symlink at the path.
+enum class TLinks {
+    kFollow,   // the user's own file, which may live in their dotfiles: its target
+    kReplace,  // a file of the program's own: the link itself, never what it points at
+};
+
+// Replaces the file at `path` with a temporary file written beside it, flushed to disk
+// and renamed over it; the folder is flushed after. The new file keeps the old one's
+// mode and, where permitted, owner and group. Temporaries that an earlier save left
+// behind are removed. On failure errno tells why.
+TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                  TLinks links = TLinks::kFollow);
 
 // Files the program reads are small; anything larger than this is not one of them.
 inline constexpr std::size_t kMostFileBytes = 16 * 1024 * 1024;

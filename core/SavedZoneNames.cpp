@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <map>
+#include <utility>
 
 #include "core/ZoneInfoRegistry.h"
 
@@ -9,9 +12,12 @@ namespace vt {
 
 namespace {
 
-constexpr std::string_view kHeader = "vtclock zone names 1\n";
+constexpr std::string_view kHeaderV1 = "vtclock zone names 1\n";
+constexpr std::string_view kHeader = "vtclock zone names 2\n";
+// Before a name: the zone was taken from a position in another catalogue, unconfirmed.
+constexpr char kUnsureMark = '?';
 
-// FNV-1a, 64 bits: enough to tell one settings file from another.
+// FNV-1a, 64 bits: enough to tell one file or catalogue from another.
 std::string Fingerprint(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325u;
     for (const char byte : bytes) {
@@ -22,37 +28,104 @@ std::string Fingerprint(std::string_view bytes) {
     return text;
 }
 
+// The lines after the header; nullopt when the last one is cut short.
+std::optional<std::vector<std::string_view>> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+// What identifies a record in both files: its index line as written, and its alias.
+std::string RecordKey(const TSavedClock& clock) {
+    const std::string settings = WriteSettings({clock});
+    const std::size_t indexEnd = settings.find('\r');
+    const std::size_t aliasStart = settings.find('\n', indexEnd + 2) + 1;
+    return settings.substr(0, indexEnd) + '\t' +
+           settings.substr(aliasStart, settings.size() - 2 - aliasStart);
+}
+
+void NameRecord(TSavedClock& clock, std::string_view name) {
+    const bool unsure = !name.empty() && name.front() == kUnsureMark;
+    const std::string bare(unsure ? name.substr(1) : name);
+    clock.zoneName = IsSafeZoneName(bare) ? bare : std::string();
+    clock.zoneUnsure = unsure && !clock.zoneName.empty();
+}
+
+void ReadFirstFormat(std::string_view companion, std::string_view settingsBytes,
+                     std::vector<TSavedClock>& clocks) {
+    const std::optional<std::vector<std::string_view>> lines =
+        Lines(companion.substr(kHeaderV1.size()));
+    if (!lines || lines->size() != clocks.size() + 1 ||
+        (*lines)[0] != Fingerprint(settingsBytes)) {
+        return;
+    }
+    for (std::size_t i = 0; i < clocks.size(); ++i) {
+        NameRecord(clocks[i], (*lines)[i + 1]);
+    }
+}
+
 }  // namespace
 
-std::string WriteZoneNames(std::string_view settingsBytes, const std::vector<TSavedClock>& clocks) {
+std::string CatalogueFingerprint(const TTimeZoneList& zones) {
+    std::string names;
+    for (const auto& zone : zones) {
+        names += zone->KeyName + '\n';
+    }
+    return Fingerprint(names);
+}
+
+std::string WriteZoneNames(const std::vector<TSavedClock>& clocks, std::string_view catalogue) {
     std::string out(kHeader);
-    out += Fingerprint(settingsBytes) + "\n";
+    out += std::string(catalogue) + "\n";
     for (const TSavedClock& clock : clocks) {
-        out += (IsSafeZoneName(clock.zoneName) ? clock.zoneName : std::string()) + "\n";
+        const bool named = IsSafeZoneName(clock.zoneName);
+        out += RecordKey(clock) + '\t';
+        out += named && clock.zoneUnsure ? std::string(1, kUnsureMark) : std::string();
+        out += (named ? clock.zoneName : std::string()) + "\n";
     }
     return out;
 }
 
 void ReadZoneNames(std::string_view companion, std::string_view settingsBytes,
-                   std::vector<TSavedClock>& clocks) {
+                   std::vector<TSavedClock>& clocks, std::string_view catalogue) {
+    if (companion.substr(0, kHeaderV1.size()) == kHeaderV1) {
+        ReadFirstFormat(companion, settingsBytes, clocks);
+        return;
+    }
     if (companion.substr(0, kHeader.size()) != kHeader) {
         return;
     }
-    std::vector<std::string_view> lines;
-    for (std::size_t pos = kHeader.size(); pos < companion.size();) {
-        const std::size_t end = companion.find('\n', pos);
-        if (end == std::string_view::npos) {
-            return;  // cut short
-        }
-        lines.push_back(companion.substr(pos, end - pos));
-        pos = end + 1;
-    }
-    if (lines.size() != clocks.size() + 1 || lines[0] != Fingerprint(settingsBytes)) {
+    const std::optional<std::vector<std::string_view>> lines =
+        Lines(companion.substr(kHeader.size()));
+    if (!lines || lines->empty()) {
         return;
     }
-    for (std::size_t i = 0; i < clocks.size(); ++i) {
-        const std::string name(lines[i + 1]);
-        clocks[i].zoneName = IsSafeZoneName(name) ? name : std::string();
+    // Entries by their record's key, each key's entries in file order.
+    std::map<std::string, std::deque<std::string_view>, std::less<>> names;
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const std::string_view entry = (*lines)[i];
+        const std::size_t nameStart = entry.rfind('\t');
+        if (nameStart != std::string_view::npos) {
+            names[std::string(entry.substr(0, nameStart))].push_back(entry.substr(nameStart + 1));
+        }
+    }
+    const bool sameDatabase = (*lines)[0] == catalogue;
+    for (TSavedClock& clock : clocks) {
+        const auto found = names.find(RecordKey(clock));
+        if (found != names.end() && !found->second.empty()) {
+            NameRecord(clock, found->second.front());
+            found->second.pop_front();
+        }
+        if (clock.zoneName.empty() && !sameDatabase) {
+            clock.zoneUnsure = true;  // its position counts in another catalogue
+        }
     }
 }
 

@@ -149,6 +149,26 @@ std::optional<std::int32_t> ParseIndexLine(std::string_view line) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+bool IsNumberLine(std::string_view line) {
+    std::size_t i = line.find_first_not_of(' ');
+    if (i == std::string_view::npos) {
+        return false;
+    }
+    const bool hex = line[i] == '$';
+    if (hex || line[i] == '+' || line[i] == '-') {
+        ++i;
+    }
+    if (i == line.size()) {
+        return false;
+    }
+    for (; i < line.size(); ++i) {
+        if (hex ? HexDigit(line[i]) < 0 : line[i] < '0' || line[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string DecodeLine(std::string_view line) {
     if (IsValidUtf8(line)) {
         return std::string(line);
@@ -166,12 +186,17 @@ std::vector<TSavedClock> ReadSettings(std::string_view bytes) {
     TLineReader reader(bytes);
     // The end of the file is looked for only before an index line.
     while (!reader.Eof()) {
-        const std::optional<std::int32_t> index = ParseIndexLine(reader.ReadLine());
-        if (!index) {
+        const std::string_view line = reader.ReadLine();
+        const std::optional<std::int32_t> index = ParseIndexLine(line);
+        if (!index && !IsNumberLine(line)) {
             continue;
         }
         TSavedClock clock;
-        clock.zoneIndex = *index;
+        if (index) {
+            clock.zoneIndex = *index;
+        } else {
+            clock.indexText = std::string(line);
+        }
         clock.amPm = reader.ReadLine() == "T";
         clock.alias = DecodeLine(reader.ReadLine());
         clocks.push_back(std::move(clock));
@@ -184,9 +209,13 @@ std::string WriteSettings(const std::vector<TSavedClock>& clocks) {
     for (const TSavedClock& clock : clocks) {
         // The one index the decimal form cannot carry back (an old file's "$80000000")
         // stays hexadecimal.
-        bytes += clock.zoneIndex == std::numeric_limits<std::int32_t>::min()
-                     ? std::string("$80000000\r\n")
-                     : std::to_string(clock.zoneIndex) + "\r\n";
+        if (IsNumberLine(clock.indexText)) {
+            bytes += clock.indexText + "\r\n";
+        } else {
+            bytes += clock.zoneIndex == std::numeric_limits<std::int32_t>::min()
+                         ? std::string("$80000000\r\n")
+                         : std::to_string(clock.zoneIndex) + "\r\n";
+        }
         bytes += clock.amPm ? "T\r\n" : "F\r\n";
         bytes += CleanAlias(clock.alias) + "\r\n";
     }

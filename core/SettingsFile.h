@@ -20,6 +20,12 @@ struct TSavedClock {
     // The zone's name, where the companion file (SavedZoneNames.h) knows it; the
     // settings file itself stores only the position.
     std::string zoneName;
+    // An index line that is a number but names no 32-bit index ("2147483648"): the
+    // record is read whole all the same, kept aside, and written back as it stood.
+    std::string indexText;
+    // The zone was taken from the record's position in a catalogue other than the one
+    // the file was written against, and the user has not chosen it since.
+    bool zoneUnsure = false;
 
     friend bool operator==(const TSavedClock&, const TSavedClock&) = default;
 };
@@ -31,13 +37,18 @@ std::string WriteSettings(const std::vector<TSavedClock>& clocks);
 // turned into a space.
 std::string CleanAlias(std::string_view alias);
 
-// Every record in file order; a line that does not parse as an index is skipped on its
-// own, and a record cut short by the end of the file reads its missing lines as empty.
+// Every record in file order; a line that is no number at all is skipped on its own, a
+// number out of range still starts a record of three lines (with `indexText`), and a
+// record cut short by the end of the file reads its missing lines as empty.
 std::vector<TSavedClock> ReadSettings(std::string_view bytes);
 
 // An index line: leading blanks, then an optional sign and decimal digits within
 // +-2147483647, or "$" and hexadecimal digits within 32 bits; nothing after them.
 std::optional<std::int32_t> ParseIndexLine(std::string_view line);
+
+// Whether the line has an index line's form (blanks, then a signed decimal or "$" and
+// hexadecimal digits, nothing after), whatever its value.
+bool IsNumberLine(std::string_view line);
 
 // The line as UTF-8: itself when it is valid UTF-8, else read as Windows-1252.
 std::string DecodeLine(std::string_view line);

@@ -16,6 +16,9 @@ struct TTimeZoneInfo {
     std::string KeyName;
     std::string DisplayName;      // empty when the database has none for the zone
     TIME_ZONE_INFORMATION TZI{};  // all zero when the rules could not be read
+    // The zone's file could not be read: TZI holds no rules of this zone, and a clock
+    // of it shows that rather than UTC.
+    bool Unreadable = false;
 };
 using PTimeZoneInfo = TTimeZoneInfo*;
 using TTimeZoneList = std::vector<std::unique_ptr<TTimeZoneInfo>>;

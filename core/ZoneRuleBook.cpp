@@ -95,6 +95,10 @@ bool TZoneRuleBook::Refresh(TTimeZoneList& zones, std::int64_t now) {
     validUntil_ = std::numeric_limits<std::int64_t>::max();
     for (const auto& entry : zones) {
         const TFittedRules* fit = RulesAt(entry->KeyName, now);
+        if ((fit == nullptr) != entry->Unreadable) {
+            entry->Unreadable = fit == nullptr;
+            changed = true;
+        }
         if (fit == nullptr) {
             continue;
         }

@@ -45,7 +45,7 @@ public:
 
     // Brings the catalogue's rules and display names to `now`, fitting only the zones
     // that are due; a moment inside every zone's window costs two comparisons. True
-    // when some entry's rules changed.
+    // when some entry's rules changed, or its file became unreadable or readable again.
     bool Refresh(TTimeZoneList& zones, std::int64_t now);
 
     // What a program that has ticked every second since the last refresh would have

@@ -20,8 +20,10 @@ void MessageBox(const QString& text, const QString& caption, unsigned flags) {
         hook(text, caption, flags);
         return;
     }
-    QMessageBox box(flags & MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
-                    text, QMessageBox::Ok);
+    const QMessageBox::Icon icon = (flags & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning
+                                   : (flags & MB_ICONERROR) != 0 ? QMessageBox::Critical
+                                                                 : QMessageBox::NoIcon;
+    QMessageBox box(icon, caption, text, QMessageBox::Ok);
     box.exec();
 }
 

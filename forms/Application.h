@@ -7,6 +7,7 @@
 namespace vt::Application {
 
 inline constexpr unsigned MB_ICONERROR = 0x10;
+inline constexpr unsigned MB_ICONWARNING = 0x30;
 
 // A modal message box owned by the application; returns when it is dismissed.
 void MessageBox(const QString& text, const QString& caption, unsigned flags);

@@ -1,8 +1,13 @@
 // The row of clocks and its commands: the local clock at the right end, added clocks
-// to its left, newest first; the clocks saved at close and restored at start.
+// to its left, newest first; the clocks restored at start and saved after each change.
+#include <QtCore/QCoreApplication>
 #include <algorithm>
+#include <cstdio>
 
+#include "core/AtomicFile.h"
+#include "forms/Application.h"
 #include "forms/Main.h"
+#include "forms/WindowState.h"
 
 namespace vt {
 
@@ -56,6 +61,11 @@ void TClockForm::AddItemClick(QObject*) {
     clock->LocalTime = true;
     FinishSetUp(clock);
     FClocks->push_back(clock);
+    LimitAdding();
+}
+
+void TClockForm::LimitAdding() {
+    AddItem->setEnabled(FClocks && FClocks->size() < kMostClocks);
 }
 
 // Both kinds of clock end their set-up alike: alias, menu, tooltip, the right-click
@@ -80,11 +90,14 @@ void TClockForm::RemoveItemClick(QObject*) {
     }
     TMyQorClock* clock = FCurClock;
     FClocks->erase(std::find(FClocks->begin(), FClocks->end(), clock));
+    ForgetRecord(clock);
     clock->setParent(nullptr);
     AlignControls(nullptr);
     SetClientWidth(ClientWidth() - kAddedClockWidth);
     delete clock;
     FCurClock = nullptr;
+    LimitAdding();
+    ClocksChanged();
 }
 
 void TClockForm::FormatItemClick(QObject*) {
@@ -93,6 +106,9 @@ void TClockForm::FormatItemClick(QObject*) {
     }
     FCurClock->AM_PM = !FCurClock->AM_PM;
     FCurClock->UpdateTime();
+    if (FCurClock != FLocalClock) {
+        ClocksChanged();
+    }
 }
 
 void TClockForm::MainTimerTimer(QObject*) {
@@ -108,12 +124,44 @@ void TClockForm::MainTimerTimer(QObject*) {
 void TClockForm::NameForReaders(TMyQorClock* clock) {
     const bool zoned = !clock->LocalTime && clock->Tag >= 0 &&
                        static_cast<std::size_t>(clock->Tag) < FTimeZones.size();
-    if (!zoned) {
+    const auto kept = FKeptRecords.find(clock);
+    if (!zoned && kept == FKeptRecords.end()) {
         clock->SetReaderName(QStringLiteral("Local time"));
         return;
     }
-    const QString zone = QString::fromStdString(FTimeZones[clock->Tag]->KeyName);
+    QString zone = QString::fromStdString(zoned ? FTimeZones[clock->Tag]->KeyName
+                                                : kept->second.zoneName);
+    if (!clock->Unavailable().isEmpty()) {
+        zone = zone.isEmpty() ? tr("zone unavailable") : tr("%1, unavailable").arg(zone);
+    }
     clock->SetReaderName(clock->Hint.isEmpty() ? zone : clock->Hint + QStringLiteral(", ") + zone);
+}
+
+void TClockForm::ShowZoneState(TMyQorClock* clock) {
+    QString reason;
+    if (const auto kept = FKeptRecords.find(clock); kept != FKeptRecords.end()) {
+        const TSavedClock& record = kept->second;
+        const QString zone = QString::fromStdString(
+            !record.zoneName.empty()   ? record.zoneName
+            : !record.indexText.empty() ? "#" + record.indexText
+                                        : "#" + std::to_string(record.zoneIndex));
+        reason = tr("The zone %1 is not in this system's zone database. The clock is kept "
+                    "for when it is back.")
+                     .arg(zone);
+    } else if (!clock->LocalTime && clock->Tag >= 0 &&
+               static_cast<std::size_t>(clock->Tag) < FTimeZones.size() &&
+               FTimeZones[clock->Tag]->Unreadable) {
+        reason = tr("The zone file of %1 cannot be read. The clock shows the time again "
+                    "once it can.")
+                     .arg(QString::fromStdString(FTimeZones[clock->Tag]->KeyName));
+    }
+    clock->SetUnavailable(reason);
+    NameForReaders(clock);
+}
+
+void TClockForm::ForgetRecord(TMyQorClock* clock) {
+    FKeptRecords.erase(clock);
+    FUnsureZones.erase(clock);
 }
 
 void TClockForm::ClockRightClick(QObject* Sender) {
@@ -140,41 +188,112 @@ void TClockForm::PlaceRow() {
     PlaceSideBySide(row, height());
 }
 
-void TClockForm::SaveClocks() {
+void TClockForm::ClocksChanged() {
+    if (!FClocks || FRestoring || FSaveTimer->isActive()) {
+        return;  // closing, starting, or a save is on its way already
+    }
+    const qint64 since = FLastSave.isValid() ? FLastSave.elapsed() : kSaveSpacingMs;
+    FSaveTimer->start(static_cast<int>(std::max<qint64>(0, kSaveSpacingMs - since)));
+}
+
+void TClockForm::SaveClocks(bool closing) {
     if (!FClocks) {
         return;  // saved already: the window closed before
     }
+    FLastSave.start();
     std::vector<TSavedClock> saved;
     for (const TMyQorClock* clock : *FClocks) {
-        if (!clock->LocalTime) {  // a clock never given a zone is not kept
+        if (const auto kept = FKeptRecords.find(clock); kept != FKeptRecords.end()) {
+            saved.push_back(kept->second);
+            saved.back().amPm = clock->AM_PM;
+        } else if (!clock->LocalTime) {  // a clock never given a zone is not kept
             const bool listed =
                 clock->Tag >= 0 && static_cast<std::size_t>(clock->Tag) < FTimeZones.size();
-            saved.push_back({clock->Tag, clock->AM_PM, clock->Hint.toStdString(),
-                             listed ? FTimeZones[clock->Tag]->KeyName : std::string()});
+            TSavedClock record{clock->Tag, clock->AM_PM, clock->Hint.toStdString(),
+                               listed ? FTimeZones[clock->Tag]->KeyName : std::string()};
+            record.zoneUnsure = FUnsureZones.count(clock) != 0;
+            saved.push_back(std::move(record));
         }
     }
-    FStore.Save(std::move(saved));
+    const TSettingsStore::TSaveResult result = FStore.Save(std::move(saved), FTimeZones);
+    const std::string statePath = FStore.Path().toStdString() + kWindowStateSuffix;
+    if (result.saved && FStarted) {
+        const std::string state = WriteWindowState({pos(), OnTop->isChecked()});
+        if (ReadWholeFile(statePath) != state) {
+            WriteFileAtomically(statePath, state, TLinks::kReplace);
+        }
+    }
+    if (result.saved) {
+        FSaveFailure.clear();
+        return;
+    }
+    std::fprintf(stderr, "vtclock: the clocks were not saved to %s: %s\n",
+                 qPrintable(FStore.Path()), qPrintable(result.reason));
+    // Told once for each cause; kept in memory and tried again at the next change. At
+    // close there is no one left to tell but the terminal.
+    if (!closing && result.reason != FSaveFailure) {
+        FSaveFailure = result.reason;
+        Tell(tr("The clocks could not be saved to %1.\n\n%2\n\nThey are kept while the "
+                "clock runs, and saving is tried again at the next change.")
+                 .arg(FStore.Path(), result.reason));
+    }
+}
+
+void TClockForm::Tell(const QString& text) {
+    Application::MessageBox(text, QStringLiteral("Vantri.Clock"), Application::MB_ICONWARNING);
 }
 
 void TClockForm::RestoreClocks() {
-    const std::vector<TSettingsStore::TRestored> restored =
-        FStore.Restore(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string());
+    const std::vector<TSettingsStore::TRestored> restored = FStore.Restore(
+        FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string(), kMostClocks);
     FDeferredWidth = width();
     FRestoring = true;
+    std::size_t unsure = 0;
+    std::size_t missing = 0;
     for (const auto& [saved, zone] : restored) {
         AddItemClick(this);
         TMyQorClock* clock = FClocks->back();
         clock->AM_PM = saved.amPm;
         clock->LocalTime = false;
-        clock->FTimeZone = FTimeZones[zone]->TZI;
-        clock->Tag = static_cast<int>(zone);
         clock->Hint = QString::fromStdString(saved.alias);
-        NameForReaders(clock);
+        if (zone) {
+            clock->FTimeZone = FTimeZones[*zone]->TZI;
+            clock->Tag = static_cast<int>(*zone);
+            if (saved.zoneUnsure) {
+                FUnsureZones.insert(clock);
+                ++unsure;
+            }
+        } else {
+            clock->Tag = -1;
+            FKeptRecords[clock] = saved;
+            ++missing;
+        }
+        ShowZoneState(clock);
         clock->UpdateTime();
     }
     FRestoring = false;
     SetClientWidth(FDeferredWidth);
     PlaceRow();
+    LimitAdding();
+    if (missing > 0) {
+        std::fprintf(stderr,
+                     "vtclock: %zu saved clocks have a zone that is not in the zone database; "
+                     "they show dashes and are kept in the settings file\n",
+                     missing);
+    }
+    if (FStore.KeptAside() > 0) {
+        Tell(tr("The settings file holds %1 clocks; a window shows at most %2. The first %2 "
+                "are shown, and the others are kept in the file as they are.")
+                 .arg(restored.size() + FStore.KeptAside())
+                 .arg(kMostClocks));
+    }
+    if (unsure > 0) {
+        Tell(tr("The zone database has changed since the clocks were saved, and %n clock(s) "
+                "could not be matched to their zone by name. Each shows the zone now at its "
+                "saved position, which may be another zone: choose its zone again with "
+                "\"Select TimeZone\".",
+                nullptr, static_cast<int>(unsure)));
+    }
 }
 
 }  // namespace vt

@@ -1,4 +1,7 @@
 // The commands that open a dialog.
+#include <QtCore/QTimeZone>
+
+#include "core/SavedZoneFinder.h"
 #include "core/ZoneCountries.h"
 #include "forms/About.h"
 #include "forms/Main.h"
@@ -23,9 +26,9 @@ void TClockForm::SelectTZItemClick(QObject*) {
             zone->KeyName + (country != countries.end() ? " " + country->second : "")));
     }
     dialog->SetSearchTexts(searchTexts);
-    dialog->AliasEdit->setText(clock->Hint);
+    dialog->SetAlias(clock->Hint);
     if (!FTimeZones.empty()) {
-        dialog->SetItemIndex(0);
+        dialog->OpenOn(ZoneToOpenOn(*clock));
     }
     CentreOnScreen(*dialog);
     const int result = dialog->exec();
@@ -35,10 +38,26 @@ void TClockForm::SelectTZItemClick(QObject*) {
         clock->FTimeZone = FTimeZones[index]->TZI;
         clock->Hint = dialog->AliasEdit->text();
         clock->Tag = index;
-        NameForReaders(clock);
+        ForgetRecord(clock);
+        ShowZoneState(clock);
+        ClocksChanged();
     }
     dialog.reset();
     clock->repaint();
+}
+
+int TClockForm::ZoneToOpenOn(const TMyQorClock& clock) {
+    if (!clock.LocalTime && clock.Tag >= 0 &&
+        static_cast<std::size_t>(clock.Tag) < FTimeZones.size()) {
+        return clock.Tag;
+    }
+    // A clock showing local time opens on the system's own zone, under whatever name
+    // the system calls it (a link such as Asia/Calcutta leads to Asia/Kolkata).
+    const std::string system = FSetup.systemZone
+                                   ? FSetup.systemZone()
+                                   : QTimeZone::systemTimeZoneId().toStdString();
+    TSavedZoneFinder finder(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string());
+    return static_cast<int>(finder.Find(system).value_or(0));
 }
 
 void TClockForm::AboutItemClick(QObject*) {

@@ -14,7 +14,10 @@
 #include "forms/Application.h"
 #include "forms/Fonts.h"
 #include "forms/HomePage.h"
+#include "core/AtomicFile.h"
+#include "forms/Placement.h"
 #include "forms/SettingsLocation.h"
+#include "forms/WindowState.h"
 
 // The pictures live in this static library's resources, which need registering once.
 static void InitFormResources() {
@@ -62,9 +65,16 @@ TClockForm::TClockForm(TClockFormSetup setup)
     MainTimer->setTimerType(Qt::PreciseTimer);
     connect(MainTimer, &QTimer::timeout, this, [this] { MainTimerTimer(MainTimer); });
 
+    FSaveTimer = new QTimer(this);
+    FSaveTimer->setSingleShot(true);
+    connect(FSaveTimer, &QTimer::timeout, this, [this] { SaveClocks(false); });
+
     TopWin = new TTopMost(this);
     TopWin->setObjectName(QStringLiteral("TopWin"));
-    TopWin->OnTopMostChanged = [this](bool topMost) { OnTop->setChecked(topMost); };
+    TopWin->OnTopMostChanged = [this](bool topMost) {
+        OnTop->setChecked(topMost);
+        ClocksChanged();
+    };
     setAccessibleName(QStringLiteral("Vantri.Clock"));
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { KeepOnScreen(); });
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { KeepOnScreen(); });
@@ -132,6 +142,31 @@ void TClockForm::Loaded() {
     RestoreClocks();
 }
 
+void TClockForm::PlaceAtStart() {
+    const std::optional<std::string> text =
+        ReadWholeFile(FStore.Path().toStdString() + kWindowStateSuffix);
+    const std::optional<TWindowState> state = text ? ReadWindowState(*text) : std::nullopt;
+    if (!state) {
+        CentreOnScreen(*this);
+        FStarted = true;
+        return;
+    }
+    if (!state->topMost) {
+        OnTop->setChecked(false);
+        TopWin->SetTopMost(false);
+    }
+    move(state->position);
+    FStarted = true;
+    KeepOnScreen();
+}
+
+void TClockForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (FStarted && isVisible()) {
+        ClocksChanged();
+    }
+}
+
 bool TClockForm::ReadTimeZones() {
     if (FSetup.zoneDatabase) {
         return GetTimeZones(*FSetup.zoneDatabase(), FTimeZones);
@@ -170,6 +205,7 @@ void TClockForm::RefreshZoneRules() {
         if (!clock->LocalTime && clock->Tag >= 0 &&
             static_cast<std::size_t>(clock->Tag) < FTimeZones.size()) {
             clock->FTimeZone = FTimeZones[clock->Tag]->TZI;
+            ShowZoneState(clock);
         }
     }
 }
@@ -226,8 +262,11 @@ void TClockForm::CloseItemClick(QObject*) {
 }
 
 void TClockForm::KeepOnScreen() {
-    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr || !isVisible()) {
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (screen == nullptr) {
+        screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr || !(isVisible() || FStarted)) {
         return;
     }
     const QRect area = screen->availableGeometry();
@@ -251,7 +290,8 @@ void TClockForm::closeEvent(QCloseEvent* event) {
 }
 
 void TClockForm::FormClose(QObject*, TCloseAction&) {
-    SaveClocks();
+    FSaveTimer->stop();
+    SaveClocks(true);
     FClocks.reset();  // the clocks themselves belong to the window
 }
 

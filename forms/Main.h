@@ -2,13 +2,16 @@
 // by and a row of clocks below. Every command sits in one popup menu on the clocks.
 #pragma once
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "components/ControlTypes.h"
@@ -43,9 +46,20 @@ struct TClockFormSetup {
     // The catalogue of `zoneinfoDir`, already being read on another thread.
     std::future<TZoneCatalogue> catalogue;
     QString settingsPath;  // read and written; default: DefaultSettingsPaths()
+    // The system's zone, which the zone dialog opens on for a clock still showing local
+    // time; default: the system's own (a link name is followed to its zone).
+    std::function<std::string()> systemZone;
 };
 
+// The most added clocks a window shows: as many as fit beside the local clock across
+// an 8K screen (7680 pixels). A settings file that holds more keeps the rest, untouched.
+inline constexpr std::size_t kMostClocks = 126;
+// Saves follow changes at once, but no more often than this.
+inline constexpr int kSaveSpacingMs = 1000;
+
 class TClockForm : public QWidget, public TAlignHost {
+    Q_OBJECT
+
 public:
     explicit TClockForm(TClockFormSetup setup = {});
     ~TClockForm() override;
@@ -95,12 +109,18 @@ public:
     TMyQorClock* CurClock() const { return FCurClock; }
     TMyQorClock* LocalClock() const { return FLocalClock; }
     const TTimeZoneList& TimeZones() const { return FTimeZones; }
+    // Whether a change waits to be saved.
+    bool SavePending() const { return FSaveTimer->isActive(); }
+
+    // Where the window was left, with its stay-on-top state, else centred on the screen.
+    void PlaceAtStart();
 
     void AlignControls(QWidget* aligning) override;
 
 protected:
     virtual void Loaded();
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -109,12 +129,23 @@ private:
     void CreateLocalClock();
     void FinishSetUp(TMyQorClock* clock);
     void ClockRightClick(QObject* Sender);
+    // The row the zone dialog opens on for the clock: its own zone, else the system's.
+    int ZoneToOpenOn(const TMyQorClock& clock);
     // What a screen reader calls the clock: its alias and zone, or "Local time".
     void NameForReaders(TMyQorClock* clock);
 
     void SizeMessage();
-    void SaveClocks();
+    // Something the settings file or the window's state holds changed: saved soon.
+    void ClocksChanged();
+    void SaveClocks(bool closing);
     void RestoreClocks();
+    // What the clock can show of its zone: its time, or why not.
+    void ShowZoneState(TMyQorClock* clock);
+    // The clock got a zone from the user: what was kept of its old record goes.
+    void ForgetRecord(TMyQorClock* clock);
+    // Greys out "Add clock" once the row holds as many clocks as a window shows.
+    void LimitAdding();
+    void Tell(const QString& text);
     // Places the whole row in one pass, as after a restore.
     void PlaceRow();
     // Fills the catalogue; false when the zone database cannot be opened.
@@ -132,6 +163,15 @@ private:
     // and no local-time text made for each new clock: the restore does it once.
     bool FRestoring = false;
     int FDeferredWidth = 0;
+    // Clocks restored without a zone of this catalogue keep their record as read, and
+    // write it back as it was; clocks placed by position in a changed catalogue keep
+    // that mark until the user chooses their zone.
+    std::map<const TMyQorClock*, TSavedClock> FKeptRecords;
+    std::set<const TMyQorClock*> FUnsureZones;
+    QTimer* FSaveTimer = nullptr;
+    QElapsedTimer FLastSave;
+    QString FSaveFailure;  // the last failure the user was told of
+    bool FStarted = false;  // placed and shown: moves are the user's
     std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;
 };

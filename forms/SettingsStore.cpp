@@ -1,9 +1,11 @@
 #include "forms/SettingsStore.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <cerrno>
 #include <cstdio>
-#include <optional>
+#include <cstring>
 
 #include "core/AtomicFile.h"
 #include "core/SavedZoneFinder.h"
@@ -11,10 +13,19 @@
 
 namespace vt {
 
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("vt::TSettingsStore", text);
+}
+
+}  // namespace
+
 TSettingsStore::TSettingsStore(TSettingsPaths paths) : FPaths(std::move(paths)) {}
 
 std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneList& zones,
-                                                               const std::string& zoneinfoDir) {
+                                                               const std::string& zoneinfoDir,
+                                                               std::size_t most) {
     const std::string path = FPaths.read.toStdString();
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
@@ -29,8 +40,18 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
     }
     std::vector<TSavedClock> records = ReadSettings(*bytes);
     FBackUpBeforeSave = WriteSettings(records) != *bytes;
-    if (const std::optional<std::string> names = ReadWholeFile(path + kZoneNamesSuffix)) {
-        ReadZoneNames(*names, *bytes, records);
+    const std::optional<std::string> names = ReadWholeFile(path + kZoneNamesSuffix);
+    if (names) {
+        ReadZoneNames(*names, *bytes, records, CatalogueFingerprint(zones));
+    }
+    if (FPaths.read == FPaths.write) {
+        FWritten = *bytes;
+        FNamesWritten = names.value_or(std::string());
+    }
+    if (records.size() > most) {
+        FKeptAside.assign(std::make_move_iterator(records.begin() + static_cast<long>(most)),
+                          std::make_move_iterator(records.end()));
+        records.resize(most);
     }
     TSavedZoneFinder finder(zones, zoneinfoDir);
     std::vector<TRestored> restored;
@@ -38,47 +59,54 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
         std::optional<std::size_t> index;
         if (!saved.zoneName.empty()) {
             index = finder.Find(saved.zoneName);
-        } else if (saved.zoneIndex >= 0 &&
+        } else if (saved.indexText.empty() && saved.zoneIndex >= 0 &&
                    static_cast<std::size_t>(saved.zoneIndex) < zones.size()) {
             index = static_cast<std::size_t>(saved.zoneIndex);
         }
-        if (index) {
-            restored.push_back({std::move(saved), *index});
-            continue;
-        }
-        std::fprintf(stderr,
-                     "vtclock: a saved clock's zone %s is not in the zone database; the "
-                     "clock is kept in the settings file for when it is back\n",
-                     saved.zoneName.empty() ? std::to_string(saved.zoneIndex).c_str()
-                                            : saved.zoneName.c_str());
-        FUnrestored.push_back(std::move(saved));
+        restored.push_back({std::move(saved), index});
     }
     return restored;
 }
 
-void TSettingsStore::Save(std::vector<TSavedClock> clocks) {
+TSettingsStore::TSaveResult TSettingsStore::Save(std::vector<TSavedClock> clocks,
+                                                 const TTimeZoneList& zones) {
     if (FKeepFile) {
-        return;
+        return {false, Tr("The file could not be read at start, so it is not replaced.")};
     }
-    clocks.insert(clocks.end(), FUnrestored.begin(), FUnrestored.end());
+    clocks.insert(clocks.end(), FKeptAside.begin(), FKeptAside.end());
+    const std::string bytes = WriteSettings(clocks);
+    const std::string names = WriteZoneNames(clocks, CatalogueFingerprint(zones));
+    if (bytes == FWritten && names == FNamesWritten) {
+        return {true, {}};
+    }
     const std::string path = FPaths.write.toStdString();
     if (IsWriteProtected(path)) {
-        std::fprintf(stderr, "vtclock: %s is write-protected; the clocks were not saved\n",
-                     path.c_str());
-        return;
+        return {false, Tr("The file is write-protected.")};
     }
-    const std::string bytes = WriteSettings(clocks);
     QDir().mkpath(QFileInfo(FPaths.write).absolutePath());
     if (FBackUpBeforeSave && FPaths.read == FPaths.write) {
         if (const std::optional<std::string> old = ReadWholeFile(path)) {
-            WriteFileAtomically(path + ".bak", *old);
+            if (WriteFileAtomically(path + ".bak", *old, TLinks::kReplace) ==
+                TWriteOutcome::kWritten) {
+                FBackUpBeforeSave = false;  // the file as the user left it, once
+            }
         }
     }
-    // The names first: they are only ever read beside the settings file they were
-    // written for, so a save cut short between the two keeps the older file valid.
-    // Failures are not reported; the files written before stay whole.
-    WriteFileAtomically(path + kZoneNamesSuffix, WriteZoneNames(bytes, clocks));
-    WriteFileAtomically(path, bytes);
+    // The names first: a save cut short between the two leaves names that still match
+    // the older settings file's records one by one.
+    const TWriteOutcome namesOutcome =
+        WriteFileAtomically(path + kZoneNamesSuffix, names, TLinks::kReplace);
+    if (namesOutcome == TWriteOutcome::kWritten) {
+        FNamesWritten = names;
+    }
+    const TWriteOutcome outcome = WriteFileAtomically(path, bytes);
+    if (outcome != TWriteOutcome::kWritten) {
+        return {false, outcome == TWriteOutcome::kWriteProtected
+                           ? Tr("The file is write-protected.")
+                           : QString::fromLocal8Bit(std::strerror(errno))};
+    }
+    FWritten = bytes;
+    return {true, {}};
 }
 
 }  // namespace vt

@@ -1,10 +1,12 @@
-// The added clocks' file: read once at start, written at close. It knows the file's
-// rules (the companion of zone names, the backup, a file never to replace), not the
-// window: the window turns what it restores into clocks.
+// The added clocks' file: read once at start, written shortly after every change and
+// at close. It knows the file's rules (the companion of zone names, the backup, a file
+// never to replace, records kept aside), not the window: the window turns what it
+// restores into clocks.
 #pragma once
 
 #include <QtCore/QString>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,27 +22,41 @@ public:
 
     struct TRestored {
         TSavedClock saved;
-        std::size_t zone;  // its position in the catalogue it was restored against
+        // Its position in the catalogue it was restored against; none when the catalogue
+        // has no such zone under any name: the clock shows that, and keeps its record.
+        std::optional<std::size_t> zone;
     };
 
-    // The saved clocks whose zone the catalogue has, found by name where the file's
-    // companion names it (positions move as the database gains or loses zones), else by
-    // position. Clocks whose zone is gone are kept aside and written back at every save.
-    std::vector<TRestored> Restore(const TTimeZoneList& zones, const std::string& zoneinfoDir);
+    // The first `most` saved clocks, each found by the name the file's companion gives
+    // it (positions move as the database gains or loses zones), else by position. The
+    // records after them are kept aside, untouched, and written back at every save.
+    std::vector<TRestored> Restore(const TTimeZoneList& zones, const std::string& zoneinfoDir,
+                                   std::size_t most);
+    // How many records the last restore kept aside past its limit.
+    std::size_t KeptAside() const { return FKeptAside.size(); }
 
-    // Writes `clocks`, then those kept aside, unless the file is not ours to replace.
-    void Save(std::vector<TSavedClock> clocks);
+    struct TSaveResult {
+        bool saved = false;  // the file holds `clocks` now (also when it did already)
+        QString reason;      // why not, for the user
+    };
+    // Writes `clocks`, then the records kept aside, unless the file is not ours to
+    // replace. Nothing is written when the file would not change.
+    TSaveResult Save(std::vector<TSavedClock> clocks, const TTimeZoneList& zones);
 
     const QString& Path() const { return FPaths.write; }
 
 private:
     TSettingsPaths FPaths;
     // The file read at start holds what the next save would not write back the same
-    // (lines the reader could not use, another encoding): it is kept as ".bak" first.
+    // (lines the reader could not use, another encoding): it is kept as ".bak" once.
     bool FBackUpBeforeSave = false;
     // The file exists but could not be read: it is never replaced.
     bool FKeepFile = false;
-    std::vector<TSavedClock> FUnrestored;
+    std::vector<TSavedClock> FKeptAside;
+    // What the files hold as far as this program knows: a save that would write the
+    // same is spared.
+    std::string FWritten;
+    std::string FNamesWritten;
 };
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 
 #include "core/SettingsFile.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -48,6 +49,8 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
 
     AliasEdit = new QLineEdit(this);
     AliasEdit->setGeometry(32, 120, 233, 21);
+    connect(AliasEdit, &QLineEdit::textEdited, this,
+            [this](const QString& text) { FAliasTyped = !IsDefaultAlias(text); });
     // An alias is one line of text: pasted line breaks and other control characters
     // become spaces, so no alias can break the settings file's records.
     connect(AliasEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -75,9 +78,31 @@ void TTZSelectDlg::SetItemIndex(int index) {
     TZListBox->setCurrentRow(index);
 }
 
+void TTZSelectDlg::OpenOn(int index) {
+    SetItemIndex(index);
+    if (QListWidgetItem* item = TZListBox->item(index)) {
+        TZListBox->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    }
+}
+
+void TTZSelectDlg::SetAlias(const QString& alias) {
+    AliasEdit->setText(alias);
+    FAliasTyped = !IsDefaultAlias(alias);
+}
+
+bool TTZSelectDlg::IsDefaultAlias(const QString& alias) const {
+    // What a clock is called until the user names it: "Local time", or the display
+    // name of a zone, as this dialog or an earlier one put it there.
+    static const QRegularExpression displayName(
+        QStringLiteral("^\\(UTC[+-]\\d\\d:\\d\\d\\) [^ ]+$"));
+    return alias.isEmpty() || alias == QStringLiteral("Local time") ||
+           displayName.match(alias).hasMatch() ||
+           !TZListBox->findItems(alias, Qt::MatchExactly).isEmpty();
+}
+
 void TTZSelectDlg::SelectionToAlias() {
     const int index = ItemIndex();
-    if (index == -1) {
+    if (index == -1 || FAliasTyped) {
         return;
     }
     AliasEdit->setText(TZListBox->item(index)->text());

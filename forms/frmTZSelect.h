@@ -31,7 +31,15 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    // Puts the selected zone's display name into the alias field.
+    // Selects the row and scrolls it into view; raises no click.
+    void OpenOn(int index);
+    // The alias the dialog opens with. A default one (a zone's display name, the new
+    // clock's "Local time", nothing) gives way to the zone the user picks; one the user
+    // typed stays.
+    void SetAlias(const QString& alias);
+
+    // Puts the selected zone's display name into the alias field, unless the user
+    // typed an alias of their own.
     void SelectionToAlias();
 
     void TZListBoxClick(QObject* Sender);
@@ -57,6 +65,9 @@ private:
     // a longer text typed on goes on from the row selected.
     bool Search(const QString& typed, bool fromNextRow);
 
+    bool IsDefaultAlias(const QString& alias) const;
+
+    bool FAliasTyped = false;  // the field holds the user's own text
     std::vector<QString> FSearchTexts;  // folded
     QString FTyped;
     QElapsedTimer FLastTyped;

@@ -100,13 +100,17 @@ void SyncDirectory(const std::string& dir) {
 
 }  // namespace
 
-TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string file = FileToReplace(path);
-    if (IsWriteProtected(file)) {
+TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes, TLinks links) {
+    struct stat old {};
+    const bool isLink = ::lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode);
+    const bool replaceLink = isLink && links == TLinks::kReplace;
+    const std::string file = replaceLink ? path : FileToReplace(path);
+    if (!replaceLink && IsWriteProtected(file)) {
+        errno = EACCES;
         return TWriteOutcome::kWriteProtected;
     }
-    struct stat old {};
-    const bool existed = ::stat(file.c_str(), &old) == 0;
+    // A replaced link says nothing of the new file's mode or owner.
+    const bool existed = !replaceLink && ::stat(file.c_str(), &old) == 0;
     RemoveStaleTemporaries(file);
     std::vector<char> temporary(file.begin(), file.end());
     temporary.insert(temporary.end(), kTemporarySuffix, kTemporarySuffix + sizeof kTemporarySuffix);
@@ -127,7 +131,9 @@ TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view byte
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.data(), file.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temporary.data());
+        errno = error;
         return TWriteOutcome::kFailed;
     }
     SyncDirectory(DirectoryOf(file));

@@ -74,7 +74,9 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) {
+// Links: symlinks need privileges on Windows and ReplaceFileW replaces the link itself,
+// which is what a file of the program's own wants; the user's own file behaves alike.
+TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes, TLinks) {
     if (IsWriteProtected(path)) {
         return TWriteOutcome::kWriteProtected;
     }

@@ -65,6 +65,24 @@ TEST_F(AtomicFile, KeepsTheFilesModeAndWritesThroughALink) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/real"), {}), 1);
 }
 
+// The program's own side files are never written through a link: one planted in their
+// place, pointing at a file of the user's, is replaced by a file of its own.
+TEST_F(AtomicFile, ASideFileReplacesALinkRatherThanItsTarget) {
+    const std::string profile = dir + "/profile";
+    std::ofstream(profile) << "export PATH\n";
+    chmod(profile.c_str(), 0600);
+    const std::string side = path + ".zones";
+    fs::create_symlink(profile, side);
+    ASSERT_EQ(WriteFileAtomically(side, "names\n", TLinks::kReplace), TWriteOutcome::kWritten);
+    EXPECT_FALSE(fs::is_symlink(side));
+    EXPECT_EQ(ReadWholeFile(side), "names\n");
+    EXPECT_EQ(Mode(side), 0644u) << "not the target's mode";
+    EXPECT_EQ(ReadWholeFile(profile), "export PATH\n");
+    fs::create_symlink("nowhere", path + ".bak");
+    EXPECT_EQ(WriteFileAtomically(path + ".bak", "b", TLinks::kReplace), TWriteOutcome::kWritten);
+    EXPECT_FALSE(fs::exists(dir + "/nowhere")) << "a dangling link makes no file at its target";
+}
+
 TEST_F(AtomicFile, LeavesAWriteProtectedFileAlone) {
     ASSERT_EQ(WriteFileAtomically(path, kOld), TWriteOutcome::kWritten);
     chmod(path.c_str(), 0444);

@@ -12,39 +12,77 @@
 namespace vt {
 namespace {
 
-TEST(SavedZoneNames, NamesComeBackOnlyBesideTheirOwnSettingsFile) {
+TEST(SavedZoneNames, EachRecordFindsItsOwnName) {
     const std::vector<TSavedClock> clocks = {{5, true, "Tokyo office", "Asia/Tokyo"},
-                                             {7, false, "", ""},
-                                             {9, false, "evil", "../../etc/passwd"}};
+                                             {7, false, "", "Europe/Berlin"},
+                                             {9, false, "evil", "../../etc/passwd"},
+                                             {5, true, "Tokyo office", "Asia/Seoul"}};
+    const std::string names = WriteZoneNames(clocks, "cat1");
+    auto read = [&](const std::string& settings, const std::string& companion,
+                    const char* catalogue) {
+        std::vector<TSavedClock> records = ReadSettings(settings);
+        ReadZoneNames(companion, settings, records, catalogue);
+        std::vector<std::string> found;
+        for (const TSavedClock& record : records) {
+            found.push_back((record.zoneUnsure ? "?" : "") + record.zoneName);
+        }
+        return found;
+    };
+    using Names = std::vector<std::string>;
     const std::string settings = WriteSettings(clocks);
-    const std::string names = WriteZoneNames(settings, clocks);
+    EXPECT_EQ(read(settings, names, "cat1"),
+              (Names{"Asia/Tokyo", "Europe/Berlin", "", "Asia/Seoul"}))
+        << "a name that is no safe zone name is no name; equal records keep their order";
 
-    std::vector<TSavedClock> read = ReadSettings(settings);
-    ReadZoneNames(names, settings, read);
-    ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(read[0].zoneName, "Asia/Tokyo");
-    EXPECT_EQ(read[1].zoneName, "");
-    EXPECT_EQ(read[2].zoneName, "") << "a name that is no safe zone name is no name";
+    std::string lf = settings;
+    for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) {
+        lf.replace(at, 2, "\n");
+    }
+    EXPECT_EQ(read(lf, names, "cat1"), read(settings, names, "cat1"))
+        << "line ends converted by an editor";
+
+    // One record edited by hand, one removed, one added: the others keep their names.
+    const std::string edited = WriteSettings({{5, true, "Tokyo office"},
+                                              {7, false, "Berlin"},
+                                              {5, true, "Tokyo office"},
+                                              {3, false, "new"}});
+    EXPECT_EQ(read(edited, names, "cat1"), (Names{"Asia/Tokyo", "", "Asia/Seoul", ""}))
+        << "positions of the same catalogue are as good as names";
+    EXPECT_EQ(read(edited, names, "cat2"), (Names{"Asia/Tokyo", "?", "Asia/Seoul", "?"}))
+        << "positions of another catalogue are not to be trusted";
+
+    std::vector<TSavedClock> unsure = {{4, false, "guess", "Asia/Dubai"}};
+    unsure[0].zoneUnsure = true;
+    EXPECT_EQ(read(WriteSettings(unsure), WriteZoneNames(unsure, "cat1"), "cat1"),
+              (Names{"?Asia/Dubai"}))
+        << "the mark stays until the user chooses the zone";
 
     struct Case {
         const char* what;
-        std::string settings;
-        std::string names;
+        std::string companion;
     };
-    const std::string edited = WriteSettings({{5, true, "Tokyo office!"}, {7}, {9}});
-    const std::vector<Case> ignored = {
-        {"the settings file was written without them", edited, names},
-        {"cut short", settings, names.substr(0, names.size() - 1)},
-        {"another format", settings, "vtclock zone names 2\n" + names.substr(names.find('\n') + 1)},
-        {"empty", settings, ""},
-        {"one name too many", settings, names + "UTC\n"},
+    const std::vector<Case> nameless = {
+        {"cut short", names.substr(0, names.size() - 1)},
+        {"another format", "vtclock zone names 9\n" + names.substr(names.find('\n') + 1)},
+        {"empty", ""},
     };
-    for (const Case& c : ignored) {
-        std::vector<TSavedClock> records = ReadSettings(c.settings);
-        const std::vector<TSavedClock> before = records;
-        ReadZoneNames(c.names, c.settings, records);
-        EXPECT_EQ(records, before) << c.what;
+    for (const Case& c : nameless) {
+        EXPECT_EQ(read(settings, c.companion, "cat1"), (Names{"", "", "", ""})) << c.what;
     }
+}
+
+// The first format named records only beside the very settings file it was written for.
+TEST(SavedZoneNames, FirstFormatCompanionsAreStillRead) {
+    const std::string settings = WriteSettings({{5, true, "Tokyo office"}, {7, false, ""}});
+    const std::string v1 = "vtclock zone names 1\nc89638910d91f37f\nAsia/Tokyo\nUTC\n";
+    std::vector<TSavedClock> records = ReadSettings(settings);
+    ReadZoneNames(v1, settings, records, "any");
+    EXPECT_EQ(records[0].zoneName, "Asia/Tokyo");
+    EXPECT_EQ(records[1].zoneName, "UTC");
+    const std::string edited = WriteSettings({{5, true, "Tokyo"}, {7, false, ""}});
+    records = ReadSettings(edited);
+    ReadZoneNames(v1, edited, records, "any");
+    EXPECT_EQ(records[0].zoneName, "") << "beside another file";
 }
 
 class SavedZoneFinderTest : public testing::Test {

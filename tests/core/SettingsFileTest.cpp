@@ -29,7 +29,10 @@ TEST(SettingsFile, WritesThreeCrLfLinesPerClock) {
 }
 
 TEST(SettingsFile, ReadsWhatItWrites) {
-    const Clocks clocks{{12, true, "  Büro Zürich  "}, {0, false, ""}, {411, false, "NYC"}};
+    const Clocks clocks{{12, true, "  Büro Zürich  "},
+                        {0, false, ""},
+                        {0, false, "kept", "", " 99999999999999999999"},
+                        {411, false, "NYC"}};
     EXPECT_EQ(ReadSettings(WriteSettings(clocks)), clocks);
 }
 
@@ -74,11 +77,15 @@ TEST(SettingsFile, ByteInputsToRecords) {
          "1\r\nT\r\na\r\n\x1a"
          "2\r\nT\r\nb\r\n",
          {{1, true, "a"}}},
-        {"out of 32-bit decimal range", "2147483648\r\nF\r\na\r\n", {}},
+        // A number out of range is still a whole record: its flag and alias are never
+        // taken for the next record's index.
+        {"out of 32-bit decimal range, followed by a record",
+         "2147483648\r\nT\r\n9\r\n4\r\nF\r\nb\r\n",
+         {{0, true, "9", "", "2147483648"}, {4, false, "b"}}},
         {"the lowest decimal is -2147483647",
          "-2147483648\r\nF\r\na\r\n-2147483647\r\nF\r\nb\r\n",
-         {{-2147483647, false, "b"}}},
-        {"hex beyond 32 bits", "$100000000\r\nF\r\na\r\n", {}},
+         {{0, false, "a", "", "-2147483648"}, {-2147483647, false, "b"}}},
+        {"hex beyond 32 bits", "$100000000\r\nF\r\na\r\n", {{0, false, "a", "", "$100000000"}}},
         {"sign before $", "-$1\r\nF\r\na\r\n", {}},
         {"tab is no blank", "\t1\r\nF\r\na\r\n", {}},
         {"Windows-1252 alias", "1\r\nF\r\nK\xf6ln \x80\r\n", {{1, false, "Köln €"}}},

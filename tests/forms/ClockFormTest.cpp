@@ -88,8 +88,9 @@ TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
     EXPECT_NE(formSeen, nullptr);
     EXPECT_EQ(messages,
               std::vector<std::string>{"Qor ZavavErove|Couldn't get TimeZone information"});
-    EXPECT_TRUE(form->Clocks()->empty()) << "no zone to give a saved clock";
-    EXPECT_EQ(form->width(), 70) << "start-up goes on";
+    ASSERT_EQ(form->Clocks()->size(), 1u) << "start-up goes on";
+    EXPECT_EQ(form->Clocks()->front()->Caption(), u"--:--") << "no zone to give the saved clock";
+    EXPECT_EQ(form->width(), 130);
     QApplication::processEvents();  // the quit request
     form.reset();
     std::ifstream in(SettingsPath(), std::ios::binary);

@@ -10,6 +10,8 @@
 namespace vt {
 namespace {
 
+using test::FakeRegistry;
+
 class SelectTimeZone : public test::FormTest {
 protected:
     void SetUp() override {
@@ -115,14 +117,80 @@ TEST_F(SelectTimeZone, CancelOrEscChangesNothing) {
     }
 }
 
-TEST_F(SelectTimeZone, ClockWithAZoneStillOpensOnRowZero) {
+// Reopened to change only the alias, the dialog must not move the clock to row 0.
+TEST_F(SelectTimeZone, ReopensOnTheClocksOwnZoneScrolledIntoView) {
+    FakeRegistry many = test::ThreeZones();
+    for (int i = 0; i < 60; ++i) {
+        many.zones.push_back({"Zone/Extra" + std::to_string(i), test::Text("Extra"),
+                              test::TziOfBias(0)});
+    }
+    form = Start(many);
+    form->AddItemClick(form.get());
+    added = form->Clocks()->front();
+    RightClick(*form, added);
     Select([](TTZSelectDlg& dialog) {
-        dialog.SetItemIndex(2);
+        dialog.SetItemIndex(50);
+        dialog.AliasEdit->setText(QStringLiteral("Far away"));
         dialog.OKBtn->click();
     });
-    ASSERT_EQ(added->Tag, 2);
+    ASSERT_EQ(added->Tag, 50);
     Select([](TTZSelectDlg& dialog) {
-        EXPECT_EQ(dialog.ItemIndex(), 0);
+        EXPECT_EQ(dialog.ItemIndex(), 50);
+        EXPECT_EQ(dialog.AliasEdit->text(), u"Far away");
+        const QRect row = dialog.TZListBox->visualItemRect(dialog.TZListBox->item(50));
+        EXPECT_TRUE(dialog.TZListBox->viewport()->rect().contains(row)) << "scrolled into view";
+        dialog.AliasEdit->setText(QStringLiteral("Farther"));
+        dialog.OKBtn->click();
+    });
+    EXPECT_EQ(added->Tag, 50);
+    EXPECT_EQ(added->Hint, u"Farther");
+}
+
+// A clock still on local time opens on the system's zone, by whatever name the system
+// gives it; where the catalogue lacks it, on row 0.
+TEST_F(SelectTimeZone, ALocalTimeClockOpensOnTheSystemsZone) {
+    for (const auto& [system, row] : {std::pair{"Zone/Minus5", 1}, {"Not/Listed", 0}}) {
+        systemZone = system;
+        form = Start();
+        form->AddItemClick(form.get());
+        added = form->Clocks()->front();
+        RightClick(*form, added);
+        Select([row = row](TTZSelectDlg& dialog) {
+            EXPECT_EQ(dialog.ItemIndex(), row);
+            dialog.CancelBtn->click();
+        });
+        form->close();
+    }
+}
+
+// Picking a zone fills in the alias only while it is a default one; what the user typed
+// stays.
+TEST_F(SelectTimeZone, ATypedAliasSurvivesPickingAZone) {
+    Select([](TTZSelectDlg& dialog) {
+        dialog.AliasEdit->setFocus();
+        dialog.AliasEdit->selectAll();
+        QTest::keyClicks(dialog.AliasEdit, QStringLiteral("Mom"));
+        const QRect row = dialog.TZListBox->visualItemRect(dialog.TZListBox->item(2));
+        QTest::mouseClick(dialog.TZListBox->viewport(), Qt::LeftButton, {}, row.center());
+        EXPECT_EQ(dialog.ItemIndex(), 2);
+        EXPECT_EQ(dialog.AliasEdit->text(), u"Mom");
+        QTest::keyClick(dialog.TZListBox, Qt::Key_Up);
+        EXPECT_EQ(dialog.AliasEdit->text(), u"Mom");
+        // Emptied by the user, the field takes the zone again.
+        dialog.AliasEdit->selectAll();
+        QTest::keyClick(dialog.AliasEdit, Qt::Key_Backspace);
+        QTest::keyClick(dialog.TZListBox, Qt::Key_Down);
+        EXPECT_EQ(dialog.AliasEdit->text(), u"(UTC+09:00) Zone/Plus9");
+        dialog.AliasEdit->selectAll();
+        QTest::keyClicks(dialog.AliasEdit, QStringLiteral("Mom"));
+        dialog.OKBtn->click();
+    });
+    EXPECT_EQ(added->Tag, 2);
+    EXPECT_EQ(added->Hint, u"Mom");
+    // Reopened with a typed alias, the alias stays as the user moves through the list.
+    Select([](TTZSelectDlg& dialog) {
+        QTest::keyClick(dialog.TZListBox, Qt::Key_Up);
+        EXPECT_EQ(dialog.AliasEdit->text(), u"Mom");
         dialog.CancelBtn->click();
     });
 }

@@ -68,6 +68,7 @@ protected:
         TClockFormSetup setup;
         setup.zoneDatabase = [registry] { return std::make_unique<FakeRegistry>(registry); };
         setup.settingsPath = QString::fromStdString(SettingsPath());
+        setup.systemZone = [this] { return systemZone; };
         auto form = std::make_unique<TClockForm>(std::move(setup));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -79,6 +80,7 @@ protected:
         TClockFormSetup setup;
         setup.zoneinfoDir = zoneinfoDir;
         setup.settingsPath = QString::fromStdString(SettingsPath());
+        setup.systemZone = [this] { return systemZone; };
         auto form = std::make_unique<TClockForm>(std::move(setup));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -109,6 +111,7 @@ protected:
 
     std::string dir;
     std::vector<std::string> messages;
+    std::string systemZone = "Not/Listed";  // what the system says its zone is
 
 private:
     // Message boxes are recorded, never shown.
@@ -116,7 +119,7 @@ private:
         &Application::SetMessageBoxHook,
         [this](const QString& text, const QString& caption, unsigned flags) {
             messages.push_back((caption + u'|' + text).toStdString());
-            EXPECT_EQ(flags, Application::MB_ICONERROR);
+            EXPECT_TRUE(flags == Application::MB_ICONERROR || flags == Application::MB_ICONWARNING);
         }};
 };
 

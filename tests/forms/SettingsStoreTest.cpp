@@ -68,14 +68,36 @@ TEST_F(SettingsStore, ClosingWithoutZoneClocksLeavesAnEmptyFile) {
     EXPECT_EQ(FileBytes(), "");
 }
 
-TEST_F(SettingsStore, RecordsOutsideTheCatalogueAreKeptForWhenTheZonesAreBack) {
-    WriteFile("7\r\nT\r\nnowhere\r\n1\r\nT\r\nNYC\r\n-1\r\nF\r\nneg\r\n");
+// A clock whose zone this catalogue lacks stays in its place in the row, shows that it
+// cannot tell the time, and keeps its record; a record whose index is out of range
+// never eats the record after it.
+TEST_F(SettingsStore, ClocksOutsideTheCatalogueShowDashesAndKeepTheirRecords) {
+    const std::string file =
+        "7\r\nT\r\nnowhere\r\n1\r\nT\r\nNYC\r\n-1\r\nF\r\nneg\r\n"
+        "2147483648\r\nT\r\n2\r\n2\r\nF\r\nTokyo\r\n";
+    WriteFile(file);
     auto form = Start();
-    ASSERT_EQ(form->Clocks()->size(), 1u);
-    EXPECT_EQ(form->Clocks()->front()->Hint, u"NYC");
-    EXPECT_EQ(form->width(), 130);
+    ASSERT_EQ(form->Clocks()->size(), 5u);
+    const TClockList& clocks = *form->Clocks();
+    EXPECT_EQ(form->width(), 370);
+    EXPECT_EQ(clocks[0]->Hint, u"nowhere");
+    EXPECT_EQ(clocks[0]->Caption(), u"--:--") << "never another zone's time";
+    EXPECT_TRUE(clocks[0]->Unavailable().contains(u"#7"));
+    EXPECT_EQ(clocks[1]->Caption(), u"7:05 AM");
+    EXPECT_EQ(clocks[3]->Hint, u"2") << "the out-of-range record read whole";
+    EXPECT_EQ(clocks[3]->Caption(), u"--:--");
+    EXPECT_EQ(clocks[4]->Hint, u"Tokyo");
+    EXPECT_EQ(clocks[4]->Caption(), u"21:05");
+    EXPECT_EQ(clocks[0]->ReaderName(), u"nowhere, zone unavailable");
+    // The 12/24 switch still works on it; removing it removes its record.
+    RightClick(*form, clocks[0]);
+    form->FormatItem->trigger();
+    RightClick(*form, clocks[2]);
+    form->RemoveItem->trigger();
     form->close();
-    EXPECT_EQ(FileBytes(), "1\r\nT\r\nNYC\r\n7\r\nT\r\nnowhere\r\n-1\r\nF\r\nneg\r\n");
+    EXPECT_EQ(FileBytes(),
+              "7\r\nF\r\nnowhere\r\n1\r\nT\r\nNYC\r\n"
+              "2147483648\r\nT\r\n2\r\n2\r\nF\r\nTokyo\r\n");
 }
 
 TEST_F(SettingsStore, FileEndingAfterAnIndexLineGivesA24HourClockWithoutAlias) {

@@ -68,9 +68,11 @@ TEST_F(ZoneKeeping, SavedClocksKeepTheirZoneWhenTheDatabaseGainsLosesOrRenamesZo
     const std::string after = Database(
         "after", {"Test/Berlin", "Test/Dated", "Test/Kolkata", "Test/Kyiv", "Test/Sydney"});
     form = StartOn(after);
-    ASSERT_EQ(form->Clocks()->size(), 2u);
+    ASSERT_EQ(form->Clocks()->size(), 3u);
     TMyQorClock* mumbai = form->Clocks()->at(0);
     TMyQorClock* kyiv = form->Clocks()->at(1);
+    EXPECT_EQ(form->Clocks()->at(2)->Caption(), u"--:--") << "shown where it was, as unavailable";
+    EXPECT_TRUE(form->Clocks()->at(2)->Unavailable().contains(u"Test/Shift"));
     EXPECT_EQ(mumbai->Tag, IndexOf(*form, "Test/Kolkata"));
     EXPECT_EQ(mumbai->Hint, u"Mumbai desk");
     EXPECT_TRUE(mumbai->AM_PM);

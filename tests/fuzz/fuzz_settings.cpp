@@ -11,11 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string companion = input.TakeString();
     const std::string_view bytes = input.Rest();
     std::vector<vt::TSavedClock> records = vt::ReadSettings(bytes);
-    vt::ReadZoneNames(companion, bytes, records);
+    vt::ReadZoneNames(companion, bytes, records, "catalogue");
 
     const std::string written = vt::WriteSettings(records);
     std::vector<vt::TSavedClock> again = vt::ReadSettings(written);
-    vt::ReadZoneNames(vt::WriteZoneNames(written, records), written, again);
+    vt::ReadZoneNames(vt::WriteZoneNames(records, "catalogue"), written, again, "catalogue");
     if (again.size() != records.size()) {
         std::abort();
     }
@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const vt::TSavedClock& before = records[i];
         const vt::TSavedClock& after = again[i];
         if (after.zoneIndex != before.zoneIndex || after.amPm != before.amPm ||
-            after.alias != vt::CleanAlias(before.alias) || after.zoneName != before.zoneName) {
+            after.alias != vt::CleanAlias(before.alias) || after.zoneName != before.zoneName ||
+            after.indexText != before.indexText ||
+            after.zoneUnsure != (before.zoneUnsure && !before.zoneName.empty())) {
             std::abort();
         }
     }
