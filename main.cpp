@@ -8,11 +8,11 @@
 #include <future>
 #include <vector>
 
+#include "components/X11Window.h"
 #include "core/SystemClock.h"
 #include "core/ZoneInfoRegistry.h"
 #include "forms/Application.h"
 #include "forms/Main.h"
-#include "components/X11Window.h"
 #include "forms/SettingsLocation.h"
 #include "forms/SingleInstance.h"
 #include "forms/TerminationSignals.h"

@@ -460,8 +460,8 @@ bool TQorClock::event(QEvent* event) {
         case QEvent::ToolTip: {
             const auto* help = static_cast<QHelpEvent*>(event);
             const QString tip = FUnavailable.isEmpty() ? Hint
-                                : Hint.isEmpty()        ? FUnavailable
-                                                        : Hint + u'\n' + FUnavailable;
+                                : Hint.isEmpty()       ? FUnavailable
+                                                       : Hint + u'\n' + FUnavailable;
             if (EffectiveShowHint() && !tip.isEmpty()) {
                 QToolTip::showText(help->globalPos(), TooltipText(tip), this);
             } else {

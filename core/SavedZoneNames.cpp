@@ -62,8 +62,7 @@ void ReadFirstFormat(std::string_view companion, std::string_view settingsBytes,
                      std::vector<TSavedClock>& clocks) {
     const std::optional<std::vector<std::string_view>> lines =
         Lines(companion.substr(kHeaderV1.size()));
-    if (!lines || lines->size() != clocks.size() + 1 ||
-        (*lines)[0] != Fingerprint(settingsBytes)) {
+    if (!lines || lines->size() != clocks.size() + 1 || (*lines)[0] != Fingerprint(settingsBytes)) {
         return;
     }
     for (std::size_t i = 0; i < clocks.size(); ++i) {

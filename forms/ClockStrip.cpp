@@ -129,8 +129,8 @@ void TClockForm::NameForReaders(TMyQorClock* clock) {
         clock->SetReaderName(QStringLiteral("Local time"));
         return;
     }
-    QString zone = QString::fromStdString(zoned ? FTimeZones[clock->Tag]->KeyName
-                                                : kept->second.zoneName);
+    QString zone =
+        QString::fromStdString(zoned ? FTimeZones[clock->Tag]->KeyName : kept->second.zoneName);
     if (!clock->Unavailable().isEmpty()) {
         zone = zone.isEmpty() ? tr("zone unavailable") : tr("%1, unavailable").arg(zone);
     }
@@ -141,10 +141,10 @@ void TClockForm::ShowZoneState(TMyQorClock* clock) {
     QString reason;
     if (const auto kept = FKeptRecords.find(clock); kept != FKeptRecords.end()) {
         const TSavedClock& record = kept->second;
-        const QString zone = QString::fromStdString(
-            !record.zoneName.empty()   ? record.zoneName
-            : !record.indexText.empty() ? "#" + record.indexText
-                                        : "#" + std::to_string(record.zoneIndex));
+        const QString zone = QString::fromStdString(!record.zoneName.empty() ? record.zoneName
+                                                    : !record.indexText.empty()
+                                                        ? "#" + record.indexText
+                                                        : "#" + std::to_string(record.zoneIndex));
         reason = tr("The zone %1 is not in this system's zone database. The clock is kept "
                     "for when it is back.")
                      .arg(zone);
@@ -244,8 +244,8 @@ void TClockForm::Tell(const QString& text) {
 }
 
 void TClockForm::RestoreClocks() {
-    const std::vector<TSettingsStore::TRestored> restored = FStore.Restore(
-        FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string(), kMostClocks);
+    const std::vector<TSettingsStore::TRestored> restored =
+        FStore.Restore(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string(), kMostClocks);
     FDeferredWidth = width();
     FRestoring = true;
     std::size_t unsure = 0;
@@ -288,11 +288,12 @@ void TClockForm::RestoreClocks() {
                  .arg(kMostClocks));
     }
     if (unsure > 0) {
-        Tell(tr("The zone database has changed since the clocks were saved, and %n clock(s) "
-                "could not be matched to their zone by name. Each shows the zone now at its "
-                "saved position, which may be another zone: choose its zone again with "
-                "\"Select TimeZone\".",
-                nullptr, static_cast<int>(unsure)));
+        Tell(
+            tr("The zone database has changed since the clocks were saved, and %n clock(s) "
+               "could not be matched to their zone by name. Each shows the zone now at its "
+               "saved position, which may be another zone: choose its zone again with "
+               "\"Select TimeZone\".",
+               nullptr, static_cast<int>(unsure)));
     }
 }
 

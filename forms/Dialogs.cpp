@@ -53,9 +53,8 @@ int TClockForm::ZoneToOpenOn(const TMyQorClock& clock) {
     }
     // A clock showing local time opens on the system's own zone, under whatever name
     // the system calls it (a link such as Asia/Calcutta leads to Asia/Kolkata).
-    const std::string system = FSetup.systemZone
-                                   ? FSetup.systemZone()
-                                   : QTimeZone::systemTimeZoneId().toStdString();
+    const std::string system =
+        FSetup.systemZone ? FSetup.systemZone() : QTimeZone::systemTimeZoneId().toStdString();
     TSavedZoneFinder finder(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string());
     return static_cast<int>(finder.Find(system).value_or(0));
 }

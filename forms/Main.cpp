@@ -10,11 +10,11 @@
 
 #include "components/ClockEnvironment.h"
 #include "components/Shell.h"
+#include "core/AtomicFile.h"
 #include "core/ZoneInfoRegistry.h"
 #include "forms/Application.h"
 #include "forms/Fonts.h"
 #include "forms/HomePage.h"
-#include "core/AtomicFile.h"
 #include "forms/Placement.h"
 #include "forms/SettingsLocation.h"
 #include "forms/WindowState.h"

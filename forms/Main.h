@@ -170,8 +170,8 @@ private:
     std::set<const TMyQorClock*> FUnsureZones;
     QTimer* FSaveTimer = nullptr;
     QElapsedTimer FLastSave;
-    QString FSaveFailure;  // the last failure the user was told of
-    bool FStarted = false;  // placed and shown: moves are the user's
+    QString FSaveFailure;                       // the last failure the user was told of
+    bool FStarted = false;                      // placed and shown: moves are the user's
     std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;
 };

@@ -67,7 +67,7 @@ private:
 
     bool IsDefaultAlias(const QString& alias) const;
 
-    bool FAliasTyped = false;  // the field holds the user's own text
+    bool FAliasTyped = false;           // the field holds the user's own text
     std::vector<QString> FSearchTexts;  // folded
     QString FTyped;
     QElapsedTimer FLastTyped;

@@ -121,8 +121,8 @@ TEST_F(SelectTimeZone, CancelOrEscChangesNothing) {
 TEST_F(SelectTimeZone, ReopensOnTheClocksOwnZoneScrolledIntoView) {
     FakeRegistry many = test::ThreeZones();
     for (int i = 0; i < 60; ++i) {
-        many.zones.push_back({"Zone/Extra" + std::to_string(i), test::Text("Extra"),
-                              test::TziOfBias(0)});
+        many.zones.push_back(
+            {"Zone/Extra" + std::to_string(i), test::Text("Extra"), test::TziOfBias(0)});
     }
     form = Start(many);
     form->AddItemClick(form.get());

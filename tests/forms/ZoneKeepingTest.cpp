@@ -176,5 +176,53 @@ TEST_F(ZoneKeeping, ADatabaseUpdateOnDiskReachesTheClocksWithinSeconds) {
     EXPECT_EQ(form->TimeZones()[clock->Tag]->KeyName, "Test/Kolkata");
 }
 
+// A listed zone whose file is missing at start: its clock shows that, never UTC under
+// the user's alias, and shows its time once the file is back.
+TEST_F(ZoneKeeping, AClockOfAnUnreadableZoneShowsDashesUntilItsFileIsBack) {
+    const std::string tree = Database("missing", {"Test/Kolkata", "Test/Sydney"});
+    fs::rename(fs::path(tree) / "Test/Kolkata", fs::path(dir) / "Kolkata.away");
+    std::ofstream(SettingsPath(), std::ios::binary) << "0\r\nF\r\ndesk\r\n";
+    auto form = StartOn(tree);
+    ASSERT_EQ(form->Clocks()->size(), 1u);
+    TMyQorClock* clock = form->Clocks()->front();
+    EXPECT_EQ(clock->Caption(), u"--:--");
+    EXPECT_TRUE(clock->Unavailable().contains(u"Test/Kolkata")) << "the tooltip tells why";
+
+    fs::rename(fs::path(dir) / "Kolkata.away", fs::path(tree) / "Test/Kolkata");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock->Caption() == u"17:35"; }, 5000))
+        << clock->Caption().toStdString();
+    EXPECT_TRUE(clock->Unavailable().isEmpty());
+    form->close();
+    EXPECT_EQ(FileBytes(), "0\r\nF\r\ndesk\r\n");
+}
+
+// A settings file edited by hand after the database changed: each record keeps its own
+// zone name, and a record that lost it says so rather than saving a guess as a fact.
+TEST_F(ZoneKeeping, AnEditedRecordCostsNoOtherClockItsZone) {
+    const std::string before = Database("before", {"Test/Berlin", "Test/Kolkata", "Test/Sydney"});
+    auto form = StartOn(before);
+    AddClock(*form, "Test/Kolkata", QStringLiteral("Mumbai desk"));
+    AddClock(*form, "Test/Sydney", QStringLiteral("Sydney"));
+    form->close();
+    ASSERT_EQ(FileBytes(), "1\r\nF\r\nMumbai desk\r\n2\r\nF\r\nSydney\r\n");
+    // Edited: the first alias changed, the line ends turned into LF.
+    std::ofstream(SettingsPath(), std::ios::binary) << "1\nF\nMumbai\n2\nF\nSydney\n";
+
+    const std::string after =
+        Database("after", {"Test/Berlin", "Test/Dated", "Test/Kolkata", "Test/Sydney"});
+    form = StartOn(after);
+    ASSERT_EQ(form->Clocks()->size(), 2u);
+    EXPECT_EQ(form->Clocks()->at(1)->Tag, IndexOf(*form, "Test/Sydney")) << "by its own name";
+    EXPECT_EQ(form->Clocks()->at(0)->Tag, 1) << "no name left: its old position";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("could not be matched"), std::string::npos) << messages[0];
+    form->close();
+    // Still unsure at the next start, until the user chooses its zone.
+    messages.clear();
+    form = StartOn(after);
+    EXPECT_EQ(form->Clocks()->at(0)->Tag, 1);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
 }  // namespace
 }  // namespace vt

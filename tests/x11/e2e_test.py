@@ -355,22 +355,62 @@ def close_saves(s):
 
 
 def restart_restores(s):
-    """Start again: the clock is back."""
+    """Start again: the clock is back, where the window was left."""
     found = s.start()
     time.sleep(1.2)
     shot = screenshot("11-restarted")
     if check(found is not None and found[1][2] == 130, "restarted with the added clock"):
-        x, y = found[1][:2]
+        s.wid, (x, y) = found[0], found[1][:2]
+        check((x, y) == (s.x, s.y), "back where it was left", f"{x},{y} not {s.x},{s.y}")
+        s.x, s.y = x, y
         text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ")
         check(text in s.twelve | {re.sub(r"^0", "", t)
                                 for t in near_times("Test/Kolkata", "%I:%M %p")},
               "it shows its zone in 12-hour form again", text)
+
+
+def second_start_comes_to_front(s):
+    """A second start on the same settings file brings the running clock to the front
+    and ends; no second window shares the file."""
+    other = subprocess.Popen(["xmessage", "-geometry", f"+{s.x}+{s.y + 60}", "another window"])
+    active = lambda: run("xprop", "-root", "_NET_ACTIVE_WINDOW").split()[-1]
+    check(wait_for(lambda: int(active(), 16) not in (0, int(s.wid))), "another window is active")
+    second = subprocess.Popen([os.path.join(s.work, "vtclock")], env=ENV,
+                              stderr=subprocess.DEVNULL)
+    try:
+        status = second.wait(10)
+    except subprocess.TimeoutExpired:
+        second.kill()
+        status = None
+    check(status == 0, "the second start ends", str(status))
+    check(wait_for(lambda: int(active(), 16) == int(s.wid)), "the running clock is activated",
+          active())
+    check(len([g for g in windows().values() if g[3] == 40]) == 1, "one clock window")
+    screenshot("12-second-start")
+    other.kill()
+    other.wait()
+
+
+def a_kill_loses_nothing(s):
+    """A change is saved within a second: killed right after, the clock keeps it."""
+    wid, x, y = s.wid, s.x, s.y
+    right_click(x + 30, y + 31)
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "Down", "Down", "Down", "Return")  # back to 24 hours
+    expected = f"{KOLKATA}\r\nF\r\nMumbai desk\r\n".encode()
+    saved = wait_for(lambda: open(s.settings, "rb").read() == expected, 3)
+    check(saved, "the change is saved while the clock runs")
+    s.process.kill()
+    s.process.wait()
+    found = s.start()
+    check(found is not None and found[1][2] == 130, "after a kill it starts with the clock")
     s.process.terminate()
     check(s.process.wait(5) == 0, "SIGTERM ends it cleanly")
 
 
 STEPS = (add_clock, choose_zone_by_keyboard, tooltip_and_date, twelve_hour_display, about_box,
-         dragging, fixed_size, close_saves, restart_restores)
+         dragging, fixed_size, close_saves, restart_restores, second_start_comes_to_front,
+         a_kill_loses_nothing)
 
 
 def main():

@@ -1,0 +1,156 @@
+// When the clocks are saved: shortly after every change, no more than once a second,
+// and what the user is told when a save fails; what a start does with more clocks than
+// a window shows; where the window comes back.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include "FormFixture.h"
+#include "forms/WindowState.h"
+#include "forms/frmTZSelect.h"
+
+namespace vt {
+namespace {
+
+class Saving : public test::FormTest {
+protected:
+    std::string FileBytes(const std::string& suffix = "") const {
+        std::ifstream in(SettingsPath() + suffix, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Gives the clock a zone and an alias as the user does, through the dialog.
+    static void ChooseZone(TClockForm& form, TMyQorClock* clock, int row, const QString& alias) {
+        RightClick(form, clock);
+        test::WithModal<TTZSelectDlg>([&] { form.SelectTZItem->trigger(); },
+                                      [&](TTZSelectDlg& dialog) {
+                                          dialog.SetItemIndex(row);
+                                          dialog.AliasEdit->setText(alias);
+                                          dialog.OKBtn->click();
+                                      });
+    }
+    static bool SavedWithin(const TClockForm& form, int ms) {
+        return QTest::qWaitFor([&] { return !form.SavePending(); }, ms);
+    }
+};
+
+TEST_F(Saving, EveryChangeIsSavedWithinASecondAndBurstsAreOneWrite) {
+    auto form = Start();
+    form->AddItemClick(form.get());
+    EXPECT_FALSE(form->SavePending()) << "a clock without a zone changes nothing saved";
+    TMyQorClock* clock = form->Clocks()->front();
+    ChooseZone(*form, clock, 2, QStringLiteral("Tokyo office"));
+    ASSERT_TRUE(form->SavePending());
+    ASSERT_TRUE(SavedWithin(*form, 2000));
+    EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n");
+
+    // Three switches in a row, right after a save: one write, a second later.
+    for (int i = 0; i < 3; ++i) {
+        RightClick(*form, clock);
+        form->FormatItem->trigger();
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n") << "not before a second has passed";
+    ASSERT_TRUE(SavedWithin(*form, 2000));
+    EXPECT_EQ(FileBytes(), "2\r\nT\r\nTokyo office\r\n");
+
+    RightClick(*form, clock);
+    form->RemoveItem->trigger();
+    ASSERT_TRUE(SavedWithin(*form, 2000));
+    EXPECT_EQ(FileBytes(), "");
+    EXPECT_TRUE(messages.empty());
+}
+
+// A full disk (a file size limit fails the write for root too): the user is told once
+// per cause, the clocks stay, and the next change saves them once it can.
+TEST_F(Saving, AFailedSaveIsToldOnceAndTriedAgain) {
+    auto form = Start();
+    form->AddItemClick(form.get());
+    TMyQorClock* clock = form->Clocks()->front();
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    ChooseZone(*form, clock, 2, QStringLiteral("Tokyo office"));
+    const bool firstDone = SavedWithin(*form, 2000);
+    RightClick(*form, clock);
+    form->FormatItem->trigger();
+    const bool secondDone = SavedWithin(*form, 2000);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    ASSERT_TRUE(firstDone && secondDone);
+    ASSERT_EQ(messages.size(), 1u) << "once for the cause, not at every retry";
+    EXPECT_NE(messages[0].find(SettingsPath()), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("too large"), std::string::npos) << "the reason: " << messages[0];
+    EXPECT_EQ(FileBytes(), "") << "no file cut short";
+    EXPECT_EQ(form->Clocks()->size(), 1u);
+
+    RightClick(*form, clock);
+    form->FormatItem->trigger();
+    ASSERT_TRUE(SavedWithin(*form, 2000));
+    EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n");
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// More records than a window shows: the first ones are shown, the user is told, and the
+// rest stay in the file as they were.
+TEST_F(Saving, AFileOfManyClocksShowsAWindowfulAndKeepsTheRest) {
+    std::string file;
+    for (std::size_t i = 0; i < kMostClocks + 3; ++i) {
+        file += std::to_string(i % 3) + "\r\nF\r\nclock " + std::to_string(i) + "\r\n";
+    }
+    std::ofstream(SettingsPath(), std::ios::binary) << file;
+    auto form = Start();
+    EXPECT_EQ(form->Clocks()->size(), kMostClocks);
+    EXPECT_FALSE(form->AddItem->isEnabled()) << "no more clocks than a window shows";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(std::to_string(kMostClocks + 3)), std::string::npos);
+    RightClick(*form, form->Clocks()->front());
+    form->RemoveItem->trigger();
+    EXPECT_TRUE(form->AddItem->isEnabled());
+    form->close();
+    EXPECT_EQ(FileBytes(), file.substr(file.find("clock 0\r\n") + 9)) << "the rest kept, in order";
+}
+
+TEST_F(Saving, TheWindowComesBackWhereItWasLeftWithItsStayOnTopState) {
+    auto form = Start();
+    form->PlaceAtStart();  // the first start: centred
+    const QRect screen = form->screen()->geometry();
+    EXPECT_EQ(form->pos(), QPoint((screen.width() - 70) / 2, (screen.height() - 40) / 2));
+    form->move(200, 150);
+    form->OnTop->trigger();
+    ASSERT_TRUE(SavedWithin(*form, 2000)) << "a move is saved as a change is";
+    form->close();
+    EXPECT_EQ(ReadWindowState(FileBytes(kWindowStateSuffix)),
+              (TWindowState{QPoint(200, 150), false}));
+
+    form = Start();
+    form->PlaceAtStart();
+    EXPECT_EQ(form->pos(), QPoint(200, 150));
+    EXPECT_FALSE(form->OnTop->isChecked());
+    EXPECT_FALSE(form->TopWin->TopMost());
+    form->close();
+
+    // A place off every screen (a monitor gone since) comes back inside the screen.
+    std::ofstream(SettingsPath() + kWindowStateSuffix) << WriteWindowState({{9000, -50}, true});
+    form = Start();
+    form->PlaceAtStart();
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().x();
+    EXPECT_TRUE(form->OnTop->isChecked());
+}
+
+TEST(WindowStateFile, ReadsOnlyWhatItWrites) {
+    const TWindowState state{QPoint(-1200, 40), false};
+    EXPECT_EQ(ReadWindowState(WriteWindowState(state)), state);
+    for (const char* text : {"", "vtclock window 1\n1 2\n", "vtclock window 1\n1 2\n2\n",
+                             "vtclock window 1\n1,2\n1\n", "vtclock window 1\n99999999 2\n1\n",
+                             "vtclock window 2\n1 2\n1\n"}) {
+        EXPECT_EQ(ReadWindowState(text), std::nullopt) << text;
+    }
+}
+
+}  // namespace
+}  // namespace vt
