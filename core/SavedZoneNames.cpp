@@ -1,9 +1,8 @@
 #include "core/SavedZoneNames.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
-#include <map>
 #include <utility>
 
 #include "core/ZoneInfoRegistry.h"
@@ -81,8 +80,11 @@ std::string CatalogueFingerprint(const TTimeZoneList& zones) {
 }
 
 std::string WriteZoneNames(const std::vector<TSavedClock>& clocks, std::string_view catalogue) {
-    std::string out(kHeader);
-    out += std::string(catalogue) + "\n";
+    return std::string(kHeader) + std::string(catalogue) + "\n" + ZoneNameEntries(clocks);
+}
+
+std::string ZoneNameEntries(const std::vector<TSavedClock>& clocks) {
+    std::string out;
     for (const TSavedClock& clock : clocks) {
         const bool named = IsSafeZoneName(clock.zoneName);
         out += RecordKey(clock) + '\t';
@@ -106,21 +108,35 @@ void ReadZoneNames(std::string_view companion, std::string_view settingsBytes,
     if (!lines || lines->empty()) {
         return;
     }
-    // Entries by their record's key, each key's entries in file order.
-    std::map<std::string, std::deque<std::string_view>, std::less<>> names;
+    // Entries sorted by their record's key, equal keys in file order; the first of each
+    // run counts how many of its run were taken.
+    struct Entry {
+        std::string key;
+        std::string_view name;
+        std::size_t taken = 0;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(lines->size() - 1);
     for (std::size_t i = 1; i < lines->size(); ++i) {
         const std::string_view entry = (*lines)[i];
         const std::size_t nameStart = entry.rfind('\t');
         if (nameStart != std::string_view::npos) {
-            names[std::string(entry.substr(0, nameStart))].push_back(entry.substr(nameStart + 1));
+            entries.push_back(
+                {std::string(entry.substr(0, nameStart)), entry.substr(nameStart + 1)});
         }
     }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
     const bool sameDatabase = (*lines)[0] == catalogue;
     for (TSavedClock& clock : clocks) {
-        const auto found = names.find(RecordKey(clock));
-        if (found != names.end() && !found->second.empty()) {
-            NameRecord(clock, found->second.front());
-            found->second.pop_front();
+        const std::string key = RecordKey(clock);
+        const auto run = std::lower_bound(
+            entries.begin(), entries.end(), key,
+            [](const Entry& entry, const std::string& wanted) { return entry.key < wanted; });
+        const auto next = run + static_cast<std::ptrdiff_t>(run != entries.end() ? run->taken : 0);
+        if (next < entries.end() && next->key == key) {
+            NameRecord(clock, next->name);
+            ++run->taken;
         }
         if (clock.zoneName.empty() && !sameDatabase) {
             clock.zoneUnsure = true;  // its position counts in another catalogue

@@ -24,6 +24,8 @@ std::string CatalogueFingerprint(const TTimeZoneList& zones);
 // hand or a save was cut short between the two files. A clock whose zone is
 // `zoneUnsure` keeps that mark.
 std::string WriteZoneNames(const std::vector<TSavedClock>& clocks, std::string_view catalogue);
+// The companion's entries alone, to follow those of WriteZoneNames.
+std::string ZoneNameEntries(const std::vector<TSavedClock>& clocks);
 
 // Gives each record whose index line and alias stand in `companion` its zone name, the
 // entries of equal records in order. A record left without a name whose positions come from another

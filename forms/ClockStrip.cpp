@@ -215,7 +215,7 @@ void TClockForm::SaveClocks(bool closing) {
             saved.push_back(std::move(record));
         }
     }
-    const TSettingsStore::TSaveResult result = FStore.Save(std::move(saved), FTimeZones);
+    const TSettingsStore::TSaveResult result = FStore.Save(saved, FTimeZones);
     const std::string statePath = FStore.Path().toStdString() + kWindowStateSuffix;
     if (result.saved && FStarted) {
         const std::string state = WriteWindowState({pos(), OnTop->isChecked()});
@@ -275,6 +275,7 @@ void TClockForm::RestoreClocks() {
     SetClientWidth(FDeferredWidth);
     PlaceRow();
     LimitAdding();
+
     if (missing > 0) {
         std::fprintf(stderr,
                      "vtclock: %zu saved clocks have a zone that is not in the zone database; "

@@ -15,6 +15,10 @@ namespace vt {
 
 namespace {
 
+std::size_t Digest(std::string_view bytes) {
+    return std::hash<std::string_view>{}(bytes);
+}
+
 QString Tr(const char* text) {
     return QCoreApplication::translate("vt::TSettingsStore", text);
 }
@@ -45,12 +49,15 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
         ReadZoneNames(*names, *bytes, records, CatalogueFingerprint(zones));
     }
     if (FPaths.read == FPaths.write) {
-        FWritten = *bytes;
-        FNamesWritten = names.value_or(std::string());
+        FWritten = Digest(*bytes);
+        FNamesWritten = Digest(names.value_or(std::string()));
     }
     if (records.size() > most) {
-        FKeptAside.assign(std::make_move_iterator(records.begin() + static_cast<long>(most)),
-                          std::make_move_iterator(records.end()));
+        const std::vector<TSavedClock> kept(records.begin() + static_cast<long>(most),
+                                            records.end());
+        FKeptAside = kept.size();
+        FKeptAsideSettings = WriteSettings(kept);
+        FKeptAsideNames = ZoneNameEntries(kept);
         records.resize(most);
     }
     TSavedZoneFinder finder(zones, zoneinfoDir);
@@ -68,15 +75,14 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
     return restored;
 }
 
-TSettingsStore::TSaveResult TSettingsStore::Save(std::vector<TSavedClock> clocks,
+TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>& clocks,
                                                  const TTimeZoneList& zones) {
     if (FKeepFile) {
         return {false, Tr("The file could not be read at start, so it is not replaced.")};
     }
-    clocks.insert(clocks.end(), FKeptAside.begin(), FKeptAside.end());
-    const std::string bytes = WriteSettings(clocks);
-    const std::string names = WriteZoneNames(clocks, CatalogueFingerprint(zones));
-    if (bytes == FWritten && names == FNamesWritten) {
+    const std::string bytes = WriteSettings(clocks) + FKeptAsideSettings;
+    const std::string names = WriteZoneNames(clocks, CatalogueFingerprint(zones)) + FKeptAsideNames;
+    if (Digest(bytes) == FWritten && Digest(names) == FNamesWritten) {
         return {true, {}};
     }
     const std::string path = FPaths.write.toStdString();
@@ -97,7 +103,7 @@ TSettingsStore::TSaveResult TSettingsStore::Save(std::vector<TSavedClock> clocks
     const TWriteOutcome namesOutcome =
         WriteFileAtomically(path + kZoneNamesSuffix, names, TLinks::kReplace);
     if (namesOutcome == TWriteOutcome::kWritten) {
-        FNamesWritten = names;
+        FNamesWritten = Digest(names);
     }
     const TWriteOutcome outcome = WriteFileAtomically(path, bytes);
     if (outcome != TWriteOutcome::kWritten) {
@@ -105,7 +111,7 @@ TSettingsStore::TSaveResult TSettingsStore::Save(std::vector<TSavedClock> clocks
                            ? Tr("The file is write-protected.")
                            : QString::fromLocal8Bit(std::strerror(errno))};
     }
-    FWritten = bytes;
+    FWritten = Digest(bytes);
     return {true, {}};
 }
 

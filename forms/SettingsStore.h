@@ -33,7 +33,7 @@ public:
     std::vector<TRestored> Restore(const TTimeZoneList& zones, const std::string& zoneinfoDir,
                                    std::size_t most);
     // How many records the last restore kept aside past its limit.
-    std::size_t KeptAside() const { return FKeptAside.size(); }
+    std::size_t KeptAside() const { return FKeptAside; }
 
     struct TSaveResult {
         bool saved = false;  // the file holds `clocks` now (also when it did already)
@@ -41,7 +41,7 @@ public:
     };
     // Writes `clocks`, then the records kept aside, unless the file is not ours to
     // replace. Nothing is written when the file would not change.
-    TSaveResult Save(std::vector<TSavedClock> clocks, const TTimeZoneList& zones);
+    TSaveResult Save(const std::vector<TSavedClock>& clocks, const TTimeZoneList& zones);
 
     const QString& Path() const { return FPaths.write; }
 
@@ -52,11 +52,15 @@ private:
     bool FBackUpBeforeSave = false;
     // The file exists but could not be read: it is never replaced.
     bool FKeepFile = false;
-    std::vector<TSavedClock> FKeptAside;
-    // What the files hold as far as this program knows: a save that would write the
-    // same is spared.
-    std::string FWritten;
-    std::string FNamesWritten;
+    // The records kept aside, as the two files write them: however many there are, a
+    // running clock holds them as text.
+    std::size_t FKeptAside = 0;
+    std::string FKeptAsideSettings;
+    std::string FKeptAsideNames;
+    // What the files hold as far as this program knows, as digests: a save that would
+    // write the same is spared.
+    std::size_t FWritten = 0;
+    std::size_t FNamesWritten = 0;
 };
 
 }  // namespace vt

@@ -145,9 +145,9 @@ TEST_F(Saving, TheWindowComesBackWhereItWasLeftWithItsStayOnTopState) {
 TEST(WindowStateFile, ReadsOnlyWhatItWrites) {
     const TWindowState state{QPoint(-1200, 40), false};
     EXPECT_EQ(ReadWindowState(WriteWindowState(state)), state);
-    for (const char* text : {"", "vtclock window 1\n1 2\n", "vtclock window 1\n1 2\n2\n",
-                             "vtclock window 1\n1,2\n1\n", "vtclock window 1\n99999999 2\n1\n",
-                             "vtclock window 2\n1 2\n1\n"}) {
+    for (const char* text :
+         {"", "vtclock window 1\n1 2\n", "vtclock window 1\n1 2\n2\n", "vtclock window 1\n1,2\n1\n",
+          "vtclock window 1\n99999999 2\n1\n", "vtclock window 2\n1 2\n1\n"}) {
         EXPECT_EQ(ReadWindowState(text), std::nullopt) << text;
     }
 }
