@@ -95,12 +95,9 @@ TQorClock::~TQorClock() {
 }
 
 void TQorClock::CreateTimer() {
-    FTimer = new QTimer(this);
-    FTimer->setInterval(1000);
-    // A coarse timer may stretch a tick by 5 %: a clock with seconds would skip them.
-    FTimer->setTimerType(Qt::PreciseTimer);
+    FTimer = new TSecondTimer(this);
     connect(FTimer, &QTimer::timeout, this, [this] { TimerTick(FTimer); });
-    FTimer->start();
+    FTimer->Align();
 }
 
 void TQorClock::SetUseTimer(bool value) {

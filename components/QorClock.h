@@ -14,6 +14,7 @@
 #include <string>
 
 #include "components/ControlTypes.h"
+#include "components/SecondTimer.h"
 #include "core/WinTypes.h"
 
 namespace vt {
@@ -143,7 +144,7 @@ private:
     bool FKeyDate = false;    // the date shows while Space is held
     bool FFocusMark = false;  // the keyboard brought the focus: it is shown
 
-    QTimer* FTimer = nullptr;
+    TSecondTimer* FTimer = nullptr;
     QString FUnavailable;
     QString FCaption;
     QString FReaderName;

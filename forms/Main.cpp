@@ -59,10 +59,8 @@ TClockForm::TClockForm(TClockFormSetup setup)
 
     CreatePopup();
 
-    MainTimer = new QTimer(this);
+    MainTimer = new TSecondTimer(this);
     MainTimer->setObjectName(QStringLiteral("MainTimer"));
-    MainTimer->setInterval(1000);
-    MainTimer->setTimerType(Qt::PreciseTimer);
     connect(MainTimer, &QTimer::timeout, this, [this] { MainTimerTimer(MainTimer); });
 
     FSaveTimer = new QTimer(this);
@@ -136,7 +134,7 @@ void TClockForm::Loaded() {
         Application::Terminate();
     }
     SetClientWidth(kLocalClockWidth);
-    MainTimer->start();
+    MainTimer->Align();
     CreateLocalClock();
     TopWin->SetTopMost(true);
     RestoreClocks();

@@ -68,7 +68,7 @@ public:
     QMenu* Popup;
     QAction* OnTop;
     QAction* CloseItem;
-    QTimer* MainTimer;
+    TSecondTimer* MainTimer;
     QAction* N1;
     QAction* AddItem;
     QAction* RemoveItem;

@@ -1,13 +1,45 @@
 #include "forms/ZoneDatabaseWatch.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace vt {
 
+namespace {
+
+// What tells a folder from another one put at its name later; empty if there is none.
+QString FolderIdentity(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return {};
+    }
+    return QString::number(info.st_dev) + u':' + QString::number(info.st_ino);
+#else
+    const QFileInfo folder(path);
+    return folder.isDir() ? QString::number(folder.birthTime().toMSecsSinceEpoch()) : QString();
+#endif
+}
+
+}  // namespace
+
 TZoneDatabaseWatch::TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent)
-    : QObject(parent), dir_(std::move(zoneinfoDir)), watcher_(new QFileSystemWatcher(this)) {
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+    : QObject(parent),
+      dir_(std::move(zoneinfoDir)),
+      above_(QFileInfo(dir_).absolutePath()),
+      watcher_(new QFileSystemWatcher(this)) {
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+        // The folder above changes with every package that installs there: it matters
+        // only when another folder now stands at the database's name.
+        if (path == above_ && FolderIdentity(dir_) == watched_.value(dir_)) {
+            return;
+        }
         if (OnChange) {
             OnChange();
         }
@@ -15,17 +47,34 @@ TZoneDatabaseWatch::TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent)
 }
 
 void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
-    QSet<QString> wanted{dir_};
+    // A watch follows a folder, not its name: a folder moved away stays watched where
+    // it went. So a name whose folder is no longer the one watched is watched anew.
+    QStringList watching = watcher_->directories();
+    QStringList moved;
+    for (const QString& path : watching) {
+        if (FolderIdentity(path) != watched_.value(path)) {
+            moved.append(path);
+            watched_.remove(path);
+        }
+    }
+    if (!moved.isEmpty()) {
+        watcher_->removePaths(moved);
+        watching = watcher_->directories();
+    }
+
+    QSet<QString> wanted{above_, dir_};
     for (const auto& zone : zones) {
         wanted.insert(QFileInfo(dir_ + u'/' + QString::fromStdString(zone->KeyName)).path());
     }
-    for (const QString& path : watcher_->directories()) {
+    for (const QString& path : watching) {
         wanted.remove(path);
     }
     QStringList missing;
     for (const QString& path : wanted) {
-        if (QFileInfo::exists(path)) {
+        QString identity = FolderIdentity(path);
+        if (!identity.isEmpty()) {
             missing.append(path);
+            watched_.insert(path, std::move(identity));
         }
     }
     if (!missing.isEmpty()) {
@@ -36,6 +85,9 @@ void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
 bool TZoneDatabaseWatch::ChangedSince(std::filesystem::file_time_type moment) const {
     const std::filesystem::file_time_type since = moment - std::chrono::seconds(1);
     for (const QString& path : watcher_->directories()) {
+        if (path == above_) {
+            continue;  // other packages' files: a database put there whole is its own folder
+        }
         std::error_code error;
         const auto written = std::filesystem::last_write_time(path.toStdString(), error);
         if (error || written >= since) {

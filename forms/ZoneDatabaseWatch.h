@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtCore/QFileSystemWatcher>
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <filesystem>
 #include <functional>
@@ -15,10 +16,11 @@ class TZoneDatabaseWatch : public QObject {
 public:
     TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent);
 
-    // Watches the database's folder and the folders of the zones listed (some twenty,
-    // where watching every file would cost start-up a watch for each of 400 files): a
-    // package update puts each new file in place by a rename, which its folder tells.
-    // Called again after a change, in case a folder was replaced.
+    // Watches the database's folder, the one above it, and the folders of the zones
+    // listed (some twenty, where watching every file would cost start-up a watch for
+    // each of 400 files): a package update puts each new file in place by a rename,
+    // which its folder tells. Called again after a change: a folder replaced, or the
+    // whole database, is watched anew.
     void Watch(const TTimeZoneList& zones);
 
     // Whether a watched folder changed at or after `moment`, or a second before it:
@@ -29,7 +31,9 @@ public:
 
 private:
     QString dir_;
+    QString above_;  // the folder that holds the database
     QFileSystemWatcher* watcher_;
+    QHash<QString, QString> watched_;  // each watched name: the folder watched there
 };
 
 }  // namespace vt

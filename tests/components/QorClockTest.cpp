@@ -21,7 +21,6 @@ TEST_F(QorClock, NewClockHasATimerAndNoText) {
     EXPECT_TRUE(clock.UseTimer());
     ASSERT_NE(clock.Timer(), nullptr);
     EXPECT_TRUE(clock.Timer()->isActive());
-    EXPECT_EQ(clock.Timer()->interval(), 1000);
     EXPECT_EQ(clock.Timer()->timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(clock.LocalTime);
     EXPECT_FALSE(clock.ShowSeconds);

@@ -176,6 +176,40 @@ TEST_F(ZoneKeeping, ADatabaseUpdateOnDiskReachesTheClocksWithinSeconds) {
     EXPECT_EQ(form->TimeZones()[clock->Tag]->KeyName, "Test/Kolkata");
 }
 
+// A database put in place whole (the old folder moved aside, the new one renamed to its
+// name), then a sub-folder swapped, then a file renamed inside the new folder: each is
+// seen, though the folders watched at start are gone.
+TEST_F(ZoneKeeping, ReplacedFoldersAreWatchedAnew) {
+    const fs::path tree = Database("swapped", {"Test/Kolkata", "Test/Sydney"});
+    auto form = StartOn(tree.string());
+    TMyQorClock* clock = AddClock(*form, "Test/Kolkata", QStringLiteral("desk"));
+    ASSERT_EQ(clock->Caption(), u"17:35");
+    const auto shows = [&](const char16_t* text) {
+        return QTest::qWaitFor([&] { return clock->Caption() == text; }, 5000);
+    };
+
+    const fs::path staged = fs::path(dir) / "swapped.new";
+    fs::copy(tree, staged, fs::copy_options::recursive);
+    fs::copy_file(staged / "Test/Sydney", staged / "Test/Kolkata",
+                  fs::copy_options::overwrite_existing);
+    fs::rename(tree, fs::path(dir) / "swapped.old");
+    fs::rename(staged, tree);
+    EXPECT_TRUE(shows(u"22:05")) << "the whole database: " << clock->Caption().toStdString();
+
+    const fs::path folder = fs::path(dir) / "Test.new";
+    fs::copy(tree / "Test", folder);
+    fs::copy_file(fs::path(dir) / "swapped.old/Test/Kolkata", folder / "Kolkata",
+                  fs::copy_options::overwrite_existing);
+    fs::rename(tree / "Test", fs::path(dir) / "Test.old");
+    fs::rename(folder, tree / "Test");
+    EXPECT_TRUE(shows(u"17:35")) << "a sub-folder: " << clock->Caption().toStdString();
+
+    fs::copy_file(tree / "Test/Sydney", tree / "Test/.Kolkata.new");
+    fs::rename(tree / "Test/.Kolkata.new", tree / "Test/Kolkata");
+    EXPECT_TRUE(shows(u"22:05")) << "a file in the new folder: " << clock->Caption().toStdString();
+    EXPECT_EQ(form->TimeZones()[clock->Tag]->KeyName, "Test/Kolkata");
+}
+
 // A listed zone whose file is missing at start: its clock shows that, never UTC under
 // the user's alias, and shows its time once the file is back.
 TEST_F(ZoneKeeping, AClockOfAnUnreadableZoneShowsDashesUntilItsFileIsBack) {

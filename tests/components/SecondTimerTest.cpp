@@ -1,0 +1,98 @@
+// The seconds' timer against the injected clock: each tick is due just after a whole
+// second, its text is the second just begun, and a clock that moved other than by
+// running is shown at once.
+#include <time.h>
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <cerrno>
+
+#include "components/ClockChanges.h"
+#include "components/MyClock.h"
+#include "components/SecondTimer.h"
+#include "tests/support/ClockFixture.h"
+#include "tests/support/TestTime.h"
+
+namespace vt {
+namespace {
+
+using SecondTimer = test::ClockEnvironmentTest;
+
+TEST_F(SecondTimer, IsDueJustAfterTheNextWholeSecond) {
+    struct Case {
+        int intoSecondMs;
+        int dueInMs;
+    };
+    for (const Case& c :
+         {Case{0, 1001}, Case{1, 1000}, Case{250, 751}, Case{998, 3}, Case{999, 2}}) {
+        clock.SetUtc(test::At(2026, 7, 1, 12, 5, 9, c.intoSecondMs));
+        TSecondTimer timer(nullptr);
+        timer.Align();
+        EXPECT_TRUE(timer.isSingleShot());
+        EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+        // remainingTime counts down from the moment of Align: allow a slow machine.
+        EXPECT_LE(timer.remainingTime(), c.dueInMs) << c.intoSecondMs;
+        EXPECT_GE(timer.remainingTime(), c.dueInMs - 50) << c.intoSecondMs;
+    }
+}
+
+// The clock is read when the tick fires: the text is that of the second just begun,
+// and the next tick is due a whole second later, however late this one was.
+TEST_F(SecondTimer, EachTickShowsTheSecondJustBegunAndIsReArmedForTheNext) {
+    clock.SetLocal(test::At(2026, 7, 1, 14, 5, 9, 990));
+    TMyQorClock panel(nullptr);
+    panel.LocalTime = true;
+    panel.ShowSeconds = true;
+    panel.UpdateTime();
+    ASSERT_EQ(panel.Caption(), u"14:05:09");
+    ASSERT_LE(panel.Timer()->remainingTime(), 11);
+
+    clock.Advance(std::chrono::milliseconds(11));  // the real time the wait below takes
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Caption() != u"14:05:09"; }, 500));
+    EXPECT_EQ(panel.Caption(), u"14:05:10");
+    EXPECT_GT(panel.Timer()->remainingTime(), 900) << "aligned on the next second";
+
+    // A tick that comes 600 ms late (a busy machine) still shows the true second, and
+    // the one after it keeps to the boundary rather than to the late phase.
+    clock.Advance(std::chrono::milliseconds(1600));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Caption() != u"14:05:10"; }, 1500));
+    EXPECT_EQ(panel.Caption(), u"14:05:11");
+    EXPECT_LE(panel.Timer()->remainingTime(), 400);
+}
+
+// A clock set by hand or by NTP, a resume from suspend: the kernel's word reaches every
+// running timer, which ticks now rather than at its old phase.
+TEST_F(SecondTimer, AClockChangeRedrawsAtOnce) {
+    TMyQorClock panel(nullptr);
+    panel.LocalTime = true;
+    panel.ShowSeconds = true;
+    panel.UpdateTime();
+    ASSERT_EQ(panel.Caption(), u"14:05:09");
+    TMyQorClock stopped(nullptr);
+    stopped.SetUseTimer(false);
+
+    clock.Advance(std::chrono::hours(1) + std::chrono::milliseconds(400));
+    Q_EMIT ClockChanges().Changed();
+    QTest::qWait(20);  // events only: far less than any tick
+    EXPECT_EQ(panel.Caption(), u"15:05:09");
+    EXPECT_GT(panel.Timer()->remainingTime(), 500) << "aligned anew: 601 ms to 15:05:10";
+    EXPECT_EQ(stopped.Timer(), nullptr) << "a clock without a timer stays without";
+}
+
+#ifdef __linux__
+// The kernel tells a step of the real-time clock. Setting the clock needs the right to
+// (root in CI); the step is to the time just read, a few microseconds back.
+TEST(ClockChangesKernel, ASetClockIsTold) {
+    QSignalSpy told(&ClockChanges(), &TClockChanges::Changed);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (clock_settime(CLOCK_REALTIME, &now) != 0) {
+        GTEST_SKIP() << "no right to set the clock (errno " << errno << ")";
+    }
+    EXPECT_TRUE(told.wait(2000));
+    EXPECT_EQ(told.count(), 1);
+}
+#endif
+
+}  // namespace
+}  // namespace vt
