@@ -1,5 +1,7 @@
 #include "components/ClockChanges.h"
 
+#include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <QtCore/QSocketNotifier>
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace vt {
@@ -20,6 +23,33 @@ namespace {
 // link (or file) by a rename in /etc, which the folder's watch tells.
 const QString kLocalZone = QStringLiteral("/etc/localtime");
 
+// A stopped process (SIGSTOP, a debugger, a frozen session) sleeps on after SIGCONT for
+// what was left of its timeout when it stopped, so the handler wakes the event loop.
+int continuedEvent = -1;
+
+void OnContinued(int) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(continuedEvent, &one, sizeof one);
+}
+
+void WatchForContinue(QObject* owner, const std::function<void()>& told) {
+    continuedEvent = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (continuedEvent < 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(continuedEvent, QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [told] {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(continuedEvent, &count, sizeof count);
+        told();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnContinued;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGCONT, &action, nullptr);
+}
+
 QString LocalZoneIdentity() {
     const QFileInfo zone(kLocalZone);
     return zone.symLinkTarget() + u'\n' + QString::number(zone.size()) + u'\n' +
@@ -29,6 +59,8 @@ QString LocalZoneIdentity() {
 }  // namespace
 
 TClockChanges::TClockChanges(QObject* parent) : QObject(parent) {
+    WatchForContinue(this, [this] { Q_EMIT Changed(); });
+
     FLocalZone = LocalZoneIdentity();
     auto* folder = new QFileSystemWatcher({QFileInfo(kLocalZone).path()}, this);
     connect(folder, &QFileSystemWatcher::directoryChanged, this, [this] {

@@ -1,8 +1,9 @@
 // Tells when the time shown may have moved other than by running: the system clock set
-// by hand or by an NTP step, the computer resumed from suspend, or the computer's zone
-// set anew. The kernel says so (a real-time timerfd with TFD_TIMER_CANCEL_ON_SET, and
-// inotify on /etc, on Linux); nothing polls, so an idle program is not woken. Elsewhere
-// nothing is told, and clocks are right again at their next tick.
+// by hand or by an NTP step, the computer resumed from suspend, the computer's zone set
+// anew, or the program continued after being stopped. The kernel says so (on Linux a
+// real-time timerfd with TFD_TIMER_CANCEL_ON_SET, inotify on /etc, and SIGCONT); nothing
+// polls, so an idle program is not woken. Elsewhere nothing is told, and clocks are
+// right again at their next tick.
 #pragma once
 
 #include <QtCore/QObject>

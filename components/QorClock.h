@@ -77,7 +77,7 @@ public:
     TMouseEvent OnMouseUp;
 
     // The timer while UseTimer is on; tests look at it.
-    const QTimer* Timer() const { return FTimer; }
+    const TSecondTimer* Timer() const { return FTimer; }
 
     // Beside the events above, for Qt's own tools (QSignalSpy, connections by type).
 Q_SIGNALS:

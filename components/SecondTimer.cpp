@@ -1,28 +1,110 @@
 #include "components/SecondTimer.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <algorithm>
+#include <vector>
+
 #include "components/ClockChanges.h"
 #include "components/ClockEnvironment.h"
+#include "components/SecondWakeUp.h"
 
 namespace vt {
 
-TSecondTimer::TSecondTimer(QObject* parent) : QTimer(parent) {
-    setSingleShot(true);
-    // A coarse timer may be off by 5 %: seconds would be skipped.
-    setTimerType(Qt::PreciseTimer);
-    // Connected first: re-armed before the tick's own work, so that work never delays
-    // the next second.
-    connect(this, &QTimer::timeout, this, &TSecondTimer::Align);
-    connect(&ClockChanges(), &TClockChanges::Changed, this, [this] {
-        if (isActive()) {
-            start(0);  // the clock moved: the tick now, aligned anew after it
+namespace {
+
+constexpr std::chrono::milliseconds kOneSecond{1000};
+constexpr std::chrono::microseconds kSpare{100};
+
+// The one wake-up that every running second timer shares: armed while any runs.
+class TSecondBoundary : public QObject {
+public:
+    TSecondBoundary() : QObject(QCoreApplication::instance()), FWakeUp(this, [this] { Tick(); }) {
+        connect(&ClockChanges(), &TClockChanges::Changed, this, [this] {
+            if (!FTimers.empty()) {
+                Tick();  // the clock moved: every tick now, aligned anew
+            }
+        });
+    }
+
+    void Join(TSecondTimer* timer) {
+        if (FTimers.empty()) {
+            Arm();
         }
-    });
+        FTimers.push_back(timer);
+    }
+    void Leave(TSecondTimer* timer) {
+        FTimers.erase(std::remove(FTimers.begin(), FTimers.end(), timer), FTimers.end());
+        if (FTimers.empty()) {
+            FWakeUp.Stop();
+        }
+    }
+    std::chrono::milliseconds Remaining() const { return FWakeUp.Remaining(); }
+
+private:
+    std::vector<TSecondTimer*> FTimers;  // in the order they started: they tick in it
+    TSecondWakeUp FWakeUp;
+
+    // The panels' reading is cut to the millisecond, which alone would wake up to a
+    // millisecond late; the system clock's reading, taken after it, gives the rest.
+    // A little spare keeps the wake-up from landing just before the second.
+    void Arm() {
+        using namespace std::chrono;
+        const SYSTEMTIME now = ClockTimeSource().GetSystemTime();
+        const auto withinMs =
+            duration_cast<microseconds>(system_clock::now().time_since_epoch()) % milliseconds(1);
+        FWakeUp.Start(kOneSecond - milliseconds(now.wMilliseconds % 1000) - withinMs + kSpare);
+    }
+
+    void Tick() {
+        Arm();  // first: the ticks' own work never delays the next second
+        // A tick may stop or delete other timers.
+        std::vector<QPointer<TSecondTimer>> timers(FTimers.begin(), FTimers.end());
+        for (const QPointer<TSecondTimer>& timer : timers) {
+            if (timer && timer->isActive()) {
+                Q_EMIT timer->timeout();
+            }
+        }
+    }
+};
+
+TSecondBoundary* Boundary() {
+    static QPointer<TSecondBoundary> boundary;
+    if (!boundary && QCoreApplication::instance()) {
+        boundary = new TSecondBoundary();
+    }
+    return boundary;
+}
+
+}  // namespace
+
+TSecondTimer::TSecondTimer(QObject* parent) : QObject(parent) {}
+
+TSecondTimer::~TSecondTimer() {
+    stop();
 }
 
 void TSecondTimer::Align() {
-    const SYSTEMTIME now = ClockTimeSource().GetSystemTime();
-    const auto intoSecond = std::chrono::milliseconds(now.wMilliseconds % 1000);
-    start(kOneSecond - intoSecond + kTickMargin);
+    if (!FActive) {
+        if (TSecondBoundary* boundary = Boundary()) {
+            boundary->Join(this);
+            FActive = true;
+        }
+    }
+}
+
+void TSecondTimer::stop() {
+    if (FActive) {
+        FActive = false;
+        if (TSecondBoundary* boundary = Boundary()) {
+            boundary->Leave(this);
+        }
+    }
+}
+
+std::chrono::milliseconds TSecondTimer::remainingTime() const {
+    const TSecondBoundary* boundary = FActive ? Boundary() : nullptr;
+    return boundary ? boundary->Remaining() : std::chrono::milliseconds(-1);
 }
 
 }  // namespace vt

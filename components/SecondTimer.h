@@ -1,29 +1,34 @@
-// The timer that ticks a clock's seconds: it fires just after each whole second of the
+// The timer that ticks clocks' seconds: it fires just after each whole second of the
 // clock the panels read (ClockTimeSource), so that the shown second turns when the true
-// second does, whenever the program started. Every tick re-arms it for the time left to
-// the next second; a change of the system clock, or a resume from suspend, makes it fire
-// at once and align anew. All clocks' timers land on the same boundary: the program
-// wakes once a second however many clocks it shows.
+// second does, whenever the program started. All running timers share one wake-up, so
+// the program wakes once a second however many clocks it shows; a change of the system
+// clock, a resume from suspend or a continued process makes them fire at once.
 #pragma once
 
-#include <QtCore/QTimer>
+#include <QtCore/QObject>
 #include <chrono>
 
 namespace vt {
 
-// How long after the boundary a tick is due: Qt arms precise timers in whole
-// milliseconds, so one more keeps a tick from landing just before its second.
-inline constexpr std::chrono::milliseconds kTickMargin{1};
-inline constexpr std::chrono::milliseconds kOneSecond{1000};
-
-class TSecondTimer : public QTimer {
+class TSecondTimer : public QObject {
     Q_OBJECT
 
 public:
     explicit TSecondTimer(QObject* parent);
+    ~TSecondTimer() override;
 
-    // Runs, due just after the next whole second.
+    // Runs: fires just after every whole second from now on.
     void Align();
+    void stop();
+    bool isActive() const { return FActive; }
+    // Time to the next tick, or -1 ms while stopped.
+    std::chrono::milliseconds remainingTime() const;
+
+Q_SIGNALS:
+    void timeout();
+
+private:
+    bool FActive = false;
 };
 
 }  // namespace vt

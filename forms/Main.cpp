@@ -61,7 +61,7 @@ TClockForm::TClockForm(TClockFormSetup setup)
 
     MainTimer = new TSecondTimer(this);
     MainTimer->setObjectName(QStringLiteral("MainTimer"));
-    connect(MainTimer, &QTimer::timeout, this, [this] { MainTimerTimer(MainTimer); });
+    connect(MainTimer, &TSecondTimer::timeout, this, [this] { MainTimerTimer(MainTimer); });
 
     FSaveTimer = new QTimer(this);
     FSaveTimer->setSingleShot(true);

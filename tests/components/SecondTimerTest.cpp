@@ -6,6 +6,9 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "components/ClockChanges.h"
 #include "components/MyClock.h"
@@ -28,11 +31,10 @@ TEST_F(SecondTimer, IsDueJustAfterTheNextWholeSecond) {
         clock.SetUtc(test::At(2026, 7, 1, 12, 5, 9, c.intoSecondMs));
         TSecondTimer timer(nullptr);
         timer.Align();
-        EXPECT_TRUE(timer.isSingleShot());
-        EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+        ASSERT_TRUE(timer.isActive());
         // remainingTime counts down from the moment of Align: allow a slow machine.
-        EXPECT_LE(timer.remainingTime(), c.dueInMs) << c.intoSecondMs;
-        EXPECT_GE(timer.remainingTime(), c.dueInMs - 50) << c.intoSecondMs;
+        EXPECT_LE(timer.remainingTime().count(), c.dueInMs) << c.intoSecondMs;
+        EXPECT_GE(timer.remainingTime().count(), c.dueInMs - 50) << c.intoSecondMs;
     }
 }
 
@@ -45,19 +47,19 @@ TEST_F(SecondTimer, EachTickShowsTheSecondJustBegunAndIsReArmedForTheNext) {
     panel.ShowSeconds = true;
     panel.UpdateTime();
     ASSERT_EQ(panel.Caption(), u"14:05:09");
-    ASSERT_LE(panel.Timer()->remainingTime(), 11);
+    ASSERT_LE(panel.Timer()->remainingTime().count(), 10);
 
-    clock.Advance(std::chrono::milliseconds(11));  // the real time the wait below takes
+    clock.Advance(std::chrono::milliseconds(10));  // the real time the wait below takes
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Caption() != u"14:05:09"; }, 500));
     EXPECT_EQ(panel.Caption(), u"14:05:10");
-    EXPECT_GT(panel.Timer()->remainingTime(), 900) << "aligned on the next second";
+    EXPECT_GT(panel.Timer()->remainingTime().count(), 900) << "aligned on the next second";
 
     // A tick that comes 600 ms late (a busy machine) still shows the true second, and
     // the one after it keeps to the boundary rather than to the late phase.
     clock.Advance(std::chrono::milliseconds(1600));
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Caption() != u"14:05:10"; }, 1500));
     EXPECT_EQ(panel.Caption(), u"14:05:11");
-    EXPECT_LE(panel.Timer()->remainingTime(), 400);
+    EXPECT_LE(panel.Timer()->remainingTime().count(), 400);
 }
 
 // A clock set by hand or by NTP, a resume from suspend: the kernel's word reaches every
@@ -75,8 +77,38 @@ TEST_F(SecondTimer, AClockChangeRedrawsAtOnce) {
     Q_EMIT ClockChanges().Changed();
     QTest::qWait(20);  // events only: far less than any tick
     EXPECT_EQ(panel.Caption(), u"15:05:09");
-    EXPECT_GT(panel.Timer()->remainingTime(), 500) << "aligned anew: 601 ms to 15:05:10";
+    EXPECT_GT(panel.Timer()->remainingTime().count(), 500) << "aligned anew: 600 ms to 15:05:10";
     EXPECT_EQ(stopped.Timer(), nullptr) << "a clock without a timer stays without";
+}
+
+// However many run, the timers share one wake-up and tick in the order they started;
+// one stopped or deleted by another's tick is not ticked.
+TEST_F(SecondTimer, TimersShareOneWakeUpAndMayStopEachOtherOnATick) {
+    auto first = std::make_unique<TSecondTimer>(nullptr);
+    auto second = std::make_unique<TSecondTimer>(nullptr);
+    TSecondTimer third(nullptr);
+    std::vector<int> ticked;
+    QObject::connect(first.get(), &TSecondTimer::timeout, [&] {
+        ticked.push_back(1);
+        second.reset();
+    });
+    QObject::connect(&third, &TSecondTimer::timeout, [&] { ticked.push_back(3); });
+    first->Align();
+    second->Align();
+    third.Align();
+    EXPECT_LE(std::abs(first->remainingTime().count() - third.remainingTime().count()), 1);
+
+    Q_EMIT ClockChanges().Changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ticked.empty(); }, 500));
+    EXPECT_EQ(ticked, (std::vector<int>{1, 3}));
+
+    first->stop();
+    third.stop();
+    EXPECT_EQ(third.remainingTime().count(), -1);
+    ticked.clear();
+    Q_EMIT ClockChanges().Changed();
+    QTest::qWait(20);
+    EXPECT_TRUE(ticked.empty()) << "stopped timers stay silent";
 }
 
 #ifdef __linux__

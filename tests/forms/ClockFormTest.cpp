@@ -28,7 +28,8 @@ TEST_F(ClockForm, FirstStartShowsTheLocalClockAlone) {
     EXPECT_EQ(local->Caption(), u"14:05:09");
     EXPECT_EQ(local->Hint, u"Local time");
     EXPECT_TRUE(local->UseTimer());
-    EXPECT_NEAR(form->MainTimer->remainingTime(), local->Timer()->remainingTime(), 20)
+    EXPECT_NEAR(form->MainTimer->remainingTime().count(), local->Timer()->remainingTime().count(),
+                20)
         << "both timers tick on the same whole second: one wake-up";
     EXPECT_EQ(local->Color(), QColor(0, 0, 255));
     EXPECT_EQ(local->FontColor(), QColor(255, 255, 0));

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs a command in a fresh X server (Xvfb) with a window manager (openbox), as a
 # person's desktop would have one. Usage: with-x-server.sh COMMAND [ARGS...]
+# VTCLOCK_SCREEN sets the screen's size (1024x768x24 unless set).
 set -euo pipefail
 
 # Xvfb picks a display number nobody uses and tells it (-displayfd), so test runs in
 # parallel never share a server.
 numberfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VTCLOCK_SCREEN:-1024x768x24}" -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xvfb=$!
 wm=""
 cleanup() {

@@ -1,0 +1,29 @@
+// A one-shot wake-up after a span, precise to the kernel's timer slack (~50 µs). Qt's
+// own timers sleep in poll(), which the kernel lets run late by 0.1 % of the wait: a
+// millisecond for a second, a millisecond late for every second shown. Linux arms a
+// timerfd instead; elsewhere it is a precise QTimer.
+#pragma once
+
+#include <QtCore/QObject>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace vt {
+
+class TSecondWakeUp : public QObject {
+public:
+    TSecondWakeUp(QObject* parent, std::function<void()> woken);
+    ~TSecondWakeUp() override;
+
+    void Start(std::chrono::microseconds after);
+    void Stop();
+    // Time left, or -1 ms while stopped.
+    std::chrono::milliseconds Remaining() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> FParts;
+};
+
+}  // namespace vt
