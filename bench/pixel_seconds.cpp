@@ -74,7 +74,7 @@ private:
 
 // Between reads: a fraction of a millisecond, leaving the two cores to the program
 // watched and the X server.
-const std::int64_t kPollNs = getenv("POLL_NS") ? atoll(getenv("POLL_NS")) : 150000;
+constexpr std::int64_t kPollNs = 150'000;
 
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) {
@@ -136,10 +136,13 @@ int main(int argc, char** argv) {
             doubled += count >= 2;
         }
     }
-    std::printf("reads_per_ms=%.1f changes=%zu median=%.2f p99=%.2f max=%.2f skipped=%d doubled=%d failed_reads=%d",
-                static_cast<double>(reads) / (seconds * 1000.0), changes.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.99),
-                latencies.empty() ? 0.0 : *std::max_element(latencies.begin(), latencies.end()),
-                skipped, doubled, failedReads);
+    std::printf(
+        "reads_per_ms=%.1f changes=%zu median=%.2f p99=%.2f max=%.2f skipped=%d doubled=%d "
+        "failed_reads=%d",
+        static_cast<double>(reads) / (seconds * 1000.0), changes.size(), Percentile(latencies, 0.5),
+        Percentile(latencies, 0.99),
+        latencies.empty() ? 0.0 : *std::max_element(latencies.begin(), latencies.end()), skipped,
+        doubled, failedReads);
 
     if (pid > 0) {
         // Stopped for 2.3 s from various points of a second, so the picture is stale
