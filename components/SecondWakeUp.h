@@ -1,7 +1,8 @@
 // A one-shot wake-up after a span, precise to the kernel's timer slack (~50 µs). Qt's
 // own timers sleep in poll(), which the kernel lets run late by 0.1 % of the wait: a
 // millisecond for a second, a millisecond late for every second shown. Linux arms a
-// timerfd instead; elsewhere it is a precise QTimer.
+// timerfd instead (a precise QTimer if no descriptor is left); elsewhere it is a precise
+// QTimer.
 #pragma once
 
 #include <QtCore/QObject>
