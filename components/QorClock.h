@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtWidgets/QMenu>

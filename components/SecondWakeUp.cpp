@@ -1,53 +1,61 @@
 #include "components/SecondWakeUp.h"
 
-#include <sys/timerfd.h>
-#include <unistd.h>
-
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
 #include <algorithm>
 #include <cstdint>
 
+#ifdef __linux__
+#include <sys/timerfd.h>
+#include <unistd.h>
+#endif
+
 namespace vt {
 
+// A timerfd where there is one and a descriptor is left, else a precise QTimer.
 struct TSecondWakeUp::Parts {
     int descriptor = -1;
     bool armed = false;
-    QTimer* fallback = nullptr;  // when no descriptor could be had (none left)
+    QTimer* timer = nullptr;
 };
 
 TSecondWakeUp::TSecondWakeUp(QObject* parent, std::function<void()> woken)
     : QObject(parent), FParts(std::make_unique<Parts>()) {
+#ifdef __linux__
     FParts->descriptor = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (FParts->descriptor < 0) {
-        FParts->fallback = new QTimer(this);
-        FParts->fallback->setSingleShot(true);
-        FParts->fallback->setTimerType(Qt::PreciseTimer);
-        connect(FParts->fallback, &QTimer::timeout, this, std::move(woken));
+    if (FParts->descriptor >= 0) {
+        auto* notifier = new QSocketNotifier(FParts->descriptor, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this, woken = std::move(woken)] {
+            std::uint64_t expirations = 0;
+            if (::read(FParts->descriptor, &expirations, sizeof expirations) > 0 && FParts->armed) {
+                FParts->armed = false;
+                woken();
+            }
+        });
         return;
     }
-    auto* notifier = new QSocketNotifier(FParts->descriptor, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, woken = std::move(woken)] {
-        std::uint64_t expirations = 0;
-        if (::read(FParts->descriptor, &expirations, sizeof expirations) > 0 && FParts->armed) {
-            FParts->armed = false;
-            woken();
-        }
-    });
+#endif
+    FParts->timer = new QTimer(this);
+    FParts->timer->setSingleShot(true);
+    FParts->timer->setTimerType(Qt::PreciseTimer);
+    connect(FParts->timer, &QTimer::timeout, this, std::move(woken));
 }
 
 TSecondWakeUp::~TSecondWakeUp() {
+#ifdef __linux__
     if (FParts->descriptor >= 0) {
         ::close(FParts->descriptor);
     }
+#endif
 }
 
 void TSecondWakeUp::Start(std::chrono::microseconds after) {
     const auto span = std::max(after, std::chrono::microseconds(0));
-    if (FParts->fallback) {
-        FParts->fallback->start(std::chrono::ceil<std::chrono::milliseconds>(span));
+    if (FParts->timer) {
+        FParts->timer->start(std::chrono::ceil<std::chrono::milliseconds>(span));  // never short
         return;
     }
+#ifdef __linux__
     itimerspec due{};
     due.it_value.tv_sec = static_cast<time_t>(span.count() / 1'000'000);
     due.it_value.tv_nsec = static_cast<long>(span.count() % 1'000'000) * 1000;
@@ -56,29 +64,36 @@ void TSecondWakeUp::Start(std::chrono::microseconds after) {
     }
     ::timerfd_settime(FParts->descriptor, 0, &due, nullptr);
     FParts->armed = true;
+#endif
 }
 
 void TSecondWakeUp::Stop() {
-    if (FParts->fallback) {
-        FParts->fallback->stop();
+    if (FParts->timer) {
+        FParts->timer->stop();
         return;
     }
+#ifdef __linux__
     const itimerspec never{};
     ::timerfd_settime(FParts->descriptor, 0, &never, nullptr);
     FParts->armed = false;
+#endif
 }
 
 std::chrono::milliseconds TSecondWakeUp::Remaining() const {
-    if (FParts->fallback) {
-        return std::chrono::milliseconds(FParts->fallback->remainingTime());
+    if (FParts->timer) {
+        return std::chrono::milliseconds(FParts->timer->remainingTime());
     }
     if (!FParts->armed) {
         return std::chrono::milliseconds(-1);
     }
+#ifdef __linux__
     itimerspec left{};
     ::timerfd_gettime(FParts->descriptor, &left);
     return std::chrono::milliseconds(left.it_value.tv_sec * 1000 +
                                      left.it_value.tv_nsec / 1'000'000);
+#else
+    return std::chrono::milliseconds(-1);
+#endif
 }
 
 }  // namespace vt

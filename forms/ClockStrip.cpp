@@ -121,16 +121,20 @@ void TClockForm::MainTimerTimer(QObject*) {
     }
 }
 
+TTimeZoneInfo* TClockForm::ZoneOf(const TMyQorClock& clock) const {
+    const bool listed = !clock.LocalTime && clock.Tag >= 0 &&
+                        static_cast<std::size_t>(clock.Tag) < FTimeZones.size();
+    return listed ? FTimeZones[clock.Tag].get() : nullptr;
+}
+
 void TClockForm::NameForReaders(TMyQorClock* clock) {
-    const bool zoned = !clock->LocalTime && clock->Tag >= 0 &&
-                       static_cast<std::size_t>(clock->Tag) < FTimeZones.size();
+    const TTimeZoneInfo* listed = ZoneOf(*clock);
     const auto kept = FKeptRecords.find(clock);
-    if (!zoned && kept == FKeptRecords.end()) {
+    if (!listed && kept == FKeptRecords.end()) {
         clock->SetReaderName(QStringLiteral("Local time"));
         return;
     }
-    QString zone =
-        QString::fromStdString(zoned ? FTimeZones[clock->Tag]->KeyName : kept->second.zoneName);
+    QString zone = QString::fromStdString(listed ? listed->KeyName : kept->second.zoneName);
     if (!clock->Unavailable().isEmpty()) {
         zone = zone.isEmpty() ? tr("zone unavailable") : tr("%1, unavailable").arg(zone);
     }
@@ -148,12 +152,10 @@ void TClockForm::ShowZoneState(TMyQorClock* clock) {
         reason = tr("The zone %1 is not in this system's zone database. The clock is kept "
                     "for when it is back.")
                      .arg(zone);
-    } else if (!clock->LocalTime && clock->Tag >= 0 &&
-               static_cast<std::size_t>(clock->Tag) < FTimeZones.size() &&
-               FTimeZones[clock->Tag]->Unreadable) {
+    } else if (const TTimeZoneInfo* listed = ZoneOf(*clock); listed && listed->Unreadable) {
         reason = tr("The zone file of %1 cannot be read. The clock shows the time again "
                     "once it can.")
-                     .arg(QString::fromStdString(FTimeZones[clock->Tag]->KeyName));
+                     .arg(QString::fromStdString(listed->KeyName));
     }
     clock->SetUnavailable(reason);
     NameForReaders(clock);
@@ -207,20 +209,20 @@ void TClockForm::SaveClocks(bool closing) {
             saved.push_back(kept->second);
             saved.back().amPm = clock->AM_PM;
         } else if (!clock->LocalTime) {  // a clock never given a zone is not kept
-            const bool listed =
-                clock->Tag >= 0 && static_cast<std::size_t>(clock->Tag) < FTimeZones.size();
+            const TTimeZoneInfo* listed = ZoneOf(*clock);
             TSavedClock record{clock->Tag, clock->AM_PM, clock->Hint.toStdString(),
-                               listed ? FTimeZones[clock->Tag]->KeyName : std::string()};
+                               listed ? listed->KeyName : std::string()};
             record.zoneUnsure = FUnsureZones.count(clock) != 0;
             saved.push_back(std::move(record));
         }
     }
     const TSettingsStore::TSaveResult result = FStore.Save(saved, FTimeZones);
-    const std::string statePath = FStore.Path().toStdString() + kWindowStateSuffix;
     if (result.saved && FStarted) {
-        const std::string state = WriteWindowState({pos(), OnTop->isChecked()});
-        if (ReadWholeFile(statePath) != state) {
-            WriteFileAtomically(statePath, state, TLinks::kReplace);
+        std::string state = WriteWindowState({pos(), OnTop->isChecked()});
+        if (state != FWindowStateWritten &&
+            WriteFileAtomically(WindowStatePath(), state, TLinks::kReplace) ==
+                TWriteOutcome::kWritten) {
+            FWindowStateWritten = std::move(state);
         }
     }
     if (result.saved) {

@@ -47,8 +47,7 @@ void TClockForm::SelectTZItemClick(QObject*) {
 }
 
 int TClockForm::ZoneToOpenOn(const TMyQorClock& clock) {
-    if (!clock.LocalTime && clock.Tag >= 0 &&
-        static_cast<std::size_t>(clock.Tag) < FTimeZones.size()) {
+    if (ZoneOf(clock)) {
         return clock.Tag;
     }
     // A clock showing local time opens on the system's own zone, under whatever name

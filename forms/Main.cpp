@@ -140,9 +140,13 @@ void TClockForm::Loaded() {
     RestoreClocks();
 }
 
+std::string TClockForm::WindowStatePath() const {
+    return FStore.Path().toStdString() + kWindowStateSuffix;
+}
+
 void TClockForm::PlaceAtStart() {
-    const std::optional<std::string> text =
-        ReadWholeFile(FStore.Path().toStdString() + kWindowStateSuffix);
+    const std::optional<std::string> text = ReadWholeFile(WindowStatePath());
+    FWindowStateWritten = text.value_or(std::string());
     const std::optional<TWindowState> state = text ? ReadWindowState(*text) : std::nullopt;
     if (!state) {
         CentreOnScreen(*this);
@@ -200,9 +204,8 @@ void TClockForm::RefreshZoneRules() {
         return;
     }
     for (TMyQorClock* clock : *FClocks) {
-        if (!clock->LocalTime && clock->Tag >= 0 &&
-            static_cast<std::size_t>(clock->Tag) < FTimeZones.size()) {
-            clock->FTimeZone = FTimeZones[clock->Tag]->TZI;
+        if (const TTimeZoneInfo* listed = ZoneOf(*clock)) {
+            clock->FTimeZone = listed->TZI;
             ShowZoneState(clock);
         }
     }

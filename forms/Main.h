@@ -131,6 +131,9 @@ private:
     void ClockRightClick(QObject* Sender);
     // The row the zone dialog opens on for the clock: its own zone, else the system's.
     int ZoneToOpenOn(const TMyQorClock& clock);
+    // The catalogue entry of the zone the clock shows; none for local time, or for a
+    // clock whose zone this catalogue does not have.
+    TTimeZoneInfo* ZoneOf(const TMyQorClock& clock) const;
     // What a screen reader calls the clock: its alias and zone, or "Local time".
     void NameForReaders(TMyQorClock* clock);
 
@@ -146,6 +149,7 @@ private:
     // Greys out "Add clock" once the row holds as many clocks as a window shows.
     void LimitAdding();
     void Tell(const QString& text);
+    std::string WindowStatePath() const;
     // Places the whole row in one pass, as after a restore.
     void PlaceRow();
     // Fills the catalogue; false when the zone database cannot be opened.
@@ -170,7 +174,9 @@ private:
     std::set<const TMyQorClock*> FUnsureZones;
     QTimer* FSaveTimer = nullptr;
     QElapsedTimer FLastSave;
-    QString FSaveFailure;                       // the last failure the user was told of
+    QString FSaveFailure;  // the last failure the user was told of
+    // What the window's state file holds, as read at start or last written.
+    std::string FWindowStateWritten;
     bool FStarted = false;                      // placed and shown: moves are the user's
     std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;

@@ -23,7 +23,6 @@ cmake --build build-windows -j "$jobs"
 # What no build here links: the Qt layer's fallbacks for systems without X11 or POSIX
 # signals, compiled on their own so they stay in step with their headers.
 for fallback in components/X11WindowNone.cpp components/ClockChangesNone.cpp \
-    components/SecondWakeUpQt.cpp \
     forms/TerminationSignalsNone.cpp; do
     g++ -std=c++20 -fPIC -fsyntax-only -Wall -Wextra -Werror -I. \
         $(pkg-config --cflags Qt6Widgets) "$fallback"
