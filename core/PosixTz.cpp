@@ -1,5 +1,7 @@
 #include "core/PosixTz.h"
 
+#include <cctype>
+
 #include "core/CivilTime.h"
 
 namespace vt {
@@ -191,6 +193,36 @@ std::int64_t RuleWallTime(const TPosixDateRule& rule, int year) {
         }
     }
     return days * kSecondsPerDay + rule.time;
+}
+
+TPosixTzNames PosixTzNames(std::string_view text) {
+    // A name is <quoted> or a run of letters; an offset follows each.
+    const auto name = [&text]() {
+        std::string found;
+        if (!text.empty() && text[0] == '<') {
+            const std::size_t end = text.find('>');
+            if (end == std::string_view::npos) {
+                text = {};
+                return found;
+            }
+            found = std::string(text.substr(1, end - 1));
+            text.remove_prefix(end + 1);
+        } else {
+            while (!text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) != 0) {
+                found += text[0];
+                text.remove_prefix(1);
+            }
+        }
+        while (!text.empty() && text[0] != ',' && text[0] != '<' &&
+               std::isalpha(static_cast<unsigned char>(text[0])) == 0) {
+            text.remove_prefix(1);
+        }
+        return found;
+    };
+    TPosixTzNames names;
+    names.standard = name();
+    names.daylight = name();
+    return names;
 }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vt {
@@ -26,6 +27,14 @@ struct TPosixTz {
 };
 
 std::optional<TPosixTz> ParsePosixTz(std::string_view text);
+
+// The names a TZ string gives its standard and daylight time ("CET", "CEST"; "+09"
+// from "<+09>-9"); empty where it has none.
+struct TPosixTzNames {
+    std::string standard;
+    std::string daylight;
+};
+TPosixTzNames PosixTzNames(std::string_view text);
 
 // The local wall time at which `rule` falls in `year`, as seconds since the epoch.
 std::int64_t RuleWallTime(const TPosixDateRule& rule, int year);

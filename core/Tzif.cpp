@@ -1,5 +1,6 @@
 #include "core/Tzif.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vt {
@@ -97,15 +98,23 @@ std::optional<TTzif> ParseTzData(Reader& in, const Header& h, int timeSize) {
         }
         zone.transitionTypes.push_back(type);
     }
+    std::vector<std::uint8_t> abbreviationAt;
     for (std::uint32_t i = 0; i < h.typecnt; ++i) {
         const auto utoff = static_cast<std::int32_t>(in.U32());
         const std::uint8_t isdst = in.U8();
-        in.Skip(1);  // abbreviation index: the clock shows no abbreviations
+        abbreviationAt.push_back(in.U8());
         // RFC 8536 3.2: offsets from -25 to +26 hours; anything else is no real zone.
         if (utoff < kLeastUtoff || utoff > kMostUtoff || isdst > 1) {
             return std::nullopt;
         }
         zone.types.push_back({utoff, isdst == 1});
+    }
+    const std::string_view chars = in.Rest().substr(0, h.charcnt);
+    // An index past the table gives an empty name rather than a refused file: the
+    // offsets are what the clock needs, the names only help finding a zone.
+    for (const std::uint8_t at : abbreviationAt) {
+        const std::string_view from = chars.substr(std::min<std::size_t>(at, chars.size()));
+        zone.abbreviations.emplace_back(from.substr(0, from.find('\0')));
     }
     in.Skip(h.charcnt + h.leapcnt * (timeSize + 4ULL) + h.isstdcnt + h.isutcnt);
     return zone;

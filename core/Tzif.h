@@ -18,6 +18,7 @@ struct TTzif {
     std::vector<std::int64_t> transitionTimes;  // ascending, seconds since the epoch
     std::vector<std::uint8_t> transitionTypes;  // index into `types`, one per transition
     std::vector<TLocalTimeType> types;
+    std::vector<std::string> abbreviations;  // one per type: "CET", "+09"
     // The POSIX TZ string that governs the time after the last transition (RFC 8536
     // section 3.3); empty when the file has none.
     std::string footer;

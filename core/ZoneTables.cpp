@@ -1,6 +1,6 @@
 #include "core/ZoneTables.h"
 
-#include <sstream>
+#include <algorithm>
 
 #include "core/AtomicFile.h"
 
@@ -12,19 +12,34 @@ bool ForEachTableRow(const std::string& path,
     if (!text) {
         return false;
     }
-    std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);) {
+    ForEachTableRowIn(*text, row);
+    return true;
+}
+
+void ForEachTableRowIn(std::string_view text,
+                       const std::function<void(const std::vector<std::string>&)>& row) {
+    std::vector<std::string> fields;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        std::vector<std::string> fields;
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, '\t');) {
-            fields.push_back(cell);
+        fields.clear();
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            fields.emplace_back(line.substr(from, tab - from));
+            if (tab == std::string_view::npos) {
+                break;
+            }
+            from = tab + 1;
         }
         row(fields);
     }
-    return true;
 }
 
 }  // namespace vt

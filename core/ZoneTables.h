@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vt {
@@ -11,5 +12,8 @@ namespace vt {
 // lines left out. False when the table cannot be read.
 bool ForEachTableRow(const std::string& path,
                      const std::function<void(const std::vector<std::string>&)>& row);
+// The same over a table's text.
+void ForEachTableRowIn(std::string_view text,
+                       const std::function<void(const std::vector<std::string>&)>& row);
 
 }  // namespace vt

@@ -1,8 +1,11 @@
 // The commands that open a dialog.
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
 
+#include "components/ClockEnvironment.h"
 #include "core/SavedZoneFinder.h"
-#include "core/ZoneCountries.h"
+#include "core/ZoneSearchIndex.h"
 #include "forms/About.h"
 #include "forms/Main.h"
 #include "forms/Placement.h"
@@ -16,16 +19,12 @@ void TClockForm::SelectTZItemClick(QObject*) {
     }
     TMyQorClock* const clock = FCurClock;
     auto dialog = std::make_unique<TTZSelectDlg>(this);
-    const std::map<std::string, std::string> countries =
-        FZoneRules ? ZoneCountries(FZoneRules->Dir()) : std::map<std::string, std::string>();
-    std::vector<QString> searchTexts;
+    std::vector<QString> names;
+    names.reserve(FTimeZones.size());
     for (const auto& zone : FTimeZones) {
-        dialog->TZListBox->addItem(QString::fromStdString(zone->DisplayName));
-        const auto country = countries.find(zone->KeyName);
-        searchTexts.push_back(QString::fromStdString(
-            zone->KeyName + (country != countries.end() ? " " + country->second : "")));
+        names.push_back(QString::fromStdString(zone->DisplayName));
     }
-    dialog->SetSearchTexts(searchTexts);
+    dialog->SetZones(std::move(names), &ZoneSearch());
     dialog->SetAlias(clock->Hint);
     if (!FTimeZones.empty()) {
         dialog->OpenOn(ZoneToOpenOn(*clock));
@@ -56,6 +55,26 @@ int TClockForm::ZoneToOpenOn(const TMyQorClock& clock) {
         FSetup.systemZone ? FSetup.systemZone() : QTimeZone::systemTimeZoneId().toStdString();
     TSavedZoneFinder finder(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string());
     return static_cast<int>(finder.Find(system).value_or(0));
+}
+
+const TZoneSearch& TClockForm::ZoneSearch() {
+    const std::int64_t now = NowUnixSeconds(ClockTimeSource()) * 1000;
+    const std::string locale = QLocale().name().toStdString();
+    if (FZoneSearch && FZoneSearchLocale == locale) {
+        SetZoneSearchNow(*FZoneSearch, FTimeZones, now);
+        return *FZoneSearch;
+    }
+    TZoneSearchSources sources;
+    if (FZoneRules) {
+        sources = ReadZoneSearchSources(FZoneRules->Dir(), FTimeZones);
+    }
+    QFile cities(QStringLiteral(":/data/cities.tsv"));
+    if (cities.open(QIODevice::ReadOnly)) {
+        sources.cities = cities.readAll().toStdString();
+    }
+    FZoneSearch = std::make_unique<TZoneSearch>(BuildZoneSearch(FTimeZones, sources, locale, now));
+    FZoneSearchLocale = locale;
+    return *FZoneSearch;
 }
 
 void TClockForm::AboutItemClick(QObject*) {

@@ -22,6 +22,7 @@
 #include "core/TimeZones.h"
 #include "core/ZoneCatalogue.h"
 #include "core/ZoneRuleBook.h"
+#include "core/ZoneSearch.h"
 #include "forms/ClockRow.h"
 #include "forms/SettingsStore.h"
 #include "forms/ZoneDatabaseWatch.h"
@@ -156,6 +157,9 @@ private:
     bool ReadTimeZones();
     // Keeps the catalogue's rules, and every clock's copy of them, exact at this moment.
     void RefreshZoneRules();
+    // The zone search, built when the zone dialog first opens (never at start) and
+    // again when the language or the zone database changes; brought to this moment.
+    const TZoneSearch& ZoneSearch();
 
     std::unique_ptr<TClockList> FClocks;
     TTimeZoneList FTimeZones;
@@ -180,6 +184,8 @@ private:
     bool FStarted = false;                      // placed and shown: moves are the user's
     std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;
+    std::unique_ptr<TZoneSearch> FZoneSearch;
+    std::string FZoneSearchLocale;  // the language it was built for
 };
 
 }  // namespace vt

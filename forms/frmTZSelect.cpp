@@ -1,7 +1,9 @@
 #include "forms/frmTZSelect.h"
 
 #include "core/SettingsFile.h"
+#include "core/ZoneSearch.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
@@ -11,30 +13,46 @@
 
 namespace vt {
 
+namespace {
+
+constexpr int kWidth = 320;
+
+}  // namespace
+
 TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("TimeZone Selection"));
     setFont(WindowFont());
-    setFixedSize(265, 171);
+    // Wider and taller than the list alone needs: the search field stands above it,
+    // and a row may say what matched ("(UTC+05:30) Asia/Kolkata — Delhi").
+    setFixedSize(kWidth, 194);
+
+    SearchEdit = new QLineEdit(this);
+    SearchEdit->setGeometry(0, 0, kWidth, 21);
+    SearchEdit->setPlaceholderText(QStringLiteral("City, country or zone"));
+    SearchEdit->setAccessibleName(QStringLiteral("Find a zone"));
+    SearchEdit->setClearButtonEnabled(true);
+    SearchEdit->installEventFilter(this);
+    connect(SearchEdit, &QLineEdit::textChanged, this, [this] { Filter(); });
 
     Label1 = new QLabel(QStringLiteral("Alias:"), this);
-    Label1->setGeometry(0, 120, 33, 21);
+    Label1->setGeometry(0, 143, 33, 21);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(72, 148, 56, 21);
+    OKBtn->setGeometry(kWidth / 2 - 60, 171, 56, 21);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
 
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setGeometry(136, 148, 56, 21);
+    CancelBtn->setGeometry(kWidth / 2 + 4, 171, 56, 21);
     // Enter presses the focused button, as on the desktop the dialog comes from; OK is
     // the default where no button has the focus.
     CancelBtn->setAutoDefault(true);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 
     TZListBox = new QListWidget(this);
-    TZListBox->setGeometry(0, 0, 265, 113);
+    TZListBox->setGeometry(0, 23, kWidth, 113);
     TZListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     TZListBox->setSortingEnabled(false);
     TZListBox->setFrameStyle(QFrame::Box | QFrame::Plain);  // a flat border
@@ -48,7 +66,7 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     TZListBox->viewport()->installEventFilter(this);
 
     AliasEdit = new QLineEdit(this);
-    AliasEdit->setGeometry(32, 120, 233, 21);
+    AliasEdit->setGeometry(32, 143, kWidth - 32, 21);
     connect(AliasEdit, &QLineEdit::textEdited, this,
             [this](const QString& text) { FAliasTyped = !IsDefaultAlias(text); });
     // An alias is one line of text: pasted line breaks and other control characters
@@ -63,24 +81,89 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     });
 
     setTabOrder(OKBtn, CancelBtn);
-    setTabOrder(CancelBtn, TZListBox);
+    setTabOrder(CancelBtn, SearchEdit);
+    setTabOrder(SearchEdit, TZListBox);
     setTabOrder(TZListBox, AliasEdit);
-    TZListBox->setFocus();
+    SearchEdit->setFocus();
+}
+
+void TTZSelectDlg::SetZones(std::vector<QString> displayNames, const TZoneSearch* search) {
+    FDisplayNames = std::move(displayNames);
+    FSearch = search;
+    SearchEdit->clear();
+    Filter();
+}
+
+void TTZSelectDlg::Filter() {
+    const QString text = SearchEdit->text().trimmed();
+    if (ItemIndex() != -1) {
+        FChosen = ItemIndex();
+    }
+    std::vector<TZoneHit> hits;
+    if (text.isEmpty()) {
+        for (std::size_t row = 0; row < FDisplayNames.size(); ++row) {
+            hits.push_back({row, {}});
+        }
+    } else if (FSearch != nullptr) {
+        hits = FSearch->Find(text.toStdString());
+    }
+    {
+        const QSignalBlocker quiet(TZListBox);
+        TZListBox->clear();
+        for (const TZoneHit& hit : hits) {
+            if (hit.row >= FDisplayNames.size()) {
+                continue;
+            }
+            const QString& name = FDisplayNames[hit.row];
+            const QString why = QString::fromStdString(hit.why);
+            // An offset the row shows already in its name needs no saying again.
+            const bool said = why.isEmpty() || name.startsWith(u'(' + why + u')');
+            auto* item = new QListWidgetItem(said ? name : name + QStringLiteral(" — ") + why);
+            item->setData(Qt::UserRole, static_cast<int>(hit.row));
+            TZListBox->addItem(item);
+        }
+        if (TZListBox->count() == 0 && !text.isEmpty()) {
+            auto* none =
+                new QListWidgetItem(QStringLiteral("No zone matches \u201C%1\u201D").arg(text));
+            none->setFlags(Qt::NoItemFlags);  // nothing OK could take
+            TZListBox->addItem(none);
+        }
+    }
+    OKBtn->setEnabled(text.isEmpty() || !hits.empty());
+    if (text.isEmpty()) {
+        OpenOn(FChosen);
+    } else if (!hits.empty()) {
+        // The best match is selected as a click would select it: the alias follows.
+        TZListBox->setCurrentRow(0);
+        TZListBox->scrollToTop();
+    }
+}
+
+int TTZSelectDlg::RowOf(int index) const {
+    for (int row = 0; row < TZListBox->count(); ++row) {
+        const QVariant zone = TZListBox->item(row)->data(Qt::UserRole);
+        if (zone.isValid() && zone.toInt() == index) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 int TTZSelectDlg::ItemIndex() const {
     const QList<QListWidgetItem*> selected = TZListBox->selectedItems();
-    return selected.isEmpty() ? -1 : TZListBox->row(selected.front());
+    const QVariant zone = selected.isEmpty() ? QVariant() : selected.front()->data(Qt::UserRole);
+    return zone.isValid() ? zone.toInt() : -1;
 }
 
 void TTZSelectDlg::SetItemIndex(int index) {
     const QSignalBlocker quiet(TZListBox);
-    TZListBox->setCurrentRow(index);
+    TZListBox->setCurrentRow(RowOf(index));
+    FChosen = index;
 }
 
 void TTZSelectDlg::OpenOn(int index) {
     SetItemIndex(index);
-    if (QListWidgetItem* item = TZListBox->item(index)) {
+    if (QListWidgetItem* item = TZListBox->item(RowOf(index))) {
         TZListBox->scrollToItem(item, QAbstractItemView::PositionAtCenter);
     }
 }
@@ -97,7 +180,7 @@ bool TTZSelectDlg::IsDefaultAlias(const QString& alias) const {
         QStringLiteral("^\\(UTC[+-]\\d\\d:\\d\\d\\) [^ ]+$"));
     return alias.isEmpty() || alias == QStringLiteral("Local time") ||
            displayName.match(alias).hasMatch() ||
-           !TZListBox->findItems(alias, Qt::MatchExactly).isEmpty();
+           std::find(FDisplayNames.begin(), FDisplayNames.end(), alias) != FDisplayNames.end();
 }
 
 void TTZSelectDlg::SelectionToAlias() {
@@ -105,7 +188,7 @@ void TTZSelectDlg::SelectionToAlias() {
     if (index == -1 || FAliasTyped) {
         return;
     }
-    AliasEdit->setText(TZListBox->item(index)->text());
+    AliasEdit->setText(FDisplayNames.at(static_cast<std::size_t>(index)));
 }
 
 void TTZSelectDlg::TZListBoxClick(QObject*) {
@@ -125,59 +208,40 @@ void TTZSelectDlg::reject() {
     done(mrCancel);
 }
 
-namespace {
-
-// Lower case, without accents, "_" read as a blank: how typed text is compared.
-QString Folded(const QString& text) {
-    QString folded;
-    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
-        if (c.category() != QChar::Mark_NonSpacing) {
-            folded += c == u'_' ? QChar(u' ') : c;
-        }
+void TTZSelectDlg::keyPressEvent(QKeyEvent* event) {
+    // Escape takes back the search before it cancels the dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        !SearchEdit->text().isEmpty()) {
+        SearchEdit->clear();
+        SearchEdit->setFocus();
+        return;
     }
-    return folded.toCaseFolded();
-}
-
-}  // namespace
-
-void TTZSelectDlg::SetSearchTexts(const std::vector<QString>& texts) {
-    FSearchTexts.clear();
-    for (const QString& text : texts) {
-        FSearchTexts.push_back(Folded(text));
-    }
-}
-
-bool TTZSelectDlg::Search(const QString& typed, bool fromNextRow) {
-    const int rows = TZListBox->count();
-    const QString wanted = Folded(typed);
-    const int start = std::max(0, TZListBox->currentRow()) + (fromNextRow ? 1 : 0);
-    for (int i = 0; i < rows; ++i) {
-        const int row = (start + i) % rows;
-        const QString text = static_cast<std::size_t>(row) < FSearchTexts.size()
-                                 ? FSearchTexts[row]
-                                 : Folded(TZListBox->item(row)->text());
-        if (text.contains(wanted)) {
-            TZListBox->setCurrentRow(row);
-            return true;
-        }
-    }
-    return false;
+    QDialog::keyPressEvent(event);
 }
 
 bool TTZSelectDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TZListBox && event->type() == QEvent::KeyPress) {
-        FKeyDownInList = true;
+    if (watched == SearchEdit && event->type() == QEvent::KeyPress) {
+        // The list's keys work from the search field: the field keeps the focus.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+            key == Qt::Key_PageDown) {
+            QCoreApplication::sendEvent(TZListBox, event);
+            SearchEdit->setFocus();  // the list takes it when no widget has it
+            return true;
+        }
+    } else if (watched == TZListBox && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
                             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (typing) {
-            const bool goOn = FLastTyped.isValid() && FLastTyped.elapsed() < TypingPauseMs;
-            FTyped = goOn ? FTyped + text : text;
-            FLastTyped.start();
-            Search(FTyped, !goOn);
+            // Typing in the list goes on in the search field.
+            FKeyDownInList = false;
+            SearchEdit->setFocus();
+            SearchEdit->insert(text);
             return true;
         }
+        FKeyDownInList = true;
     } else if (watched == TZListBox && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (FKeyDownInList && !key->isAutoRepeat()) {

@@ -1,7 +1,7 @@
-// The zone selection dialog: every catalogue zone in catalogue order, and the alias.
+// The zone selection dialog: a search field, the catalogue's zones (all of them in
+// catalogue order, or those that match the search, best first), and the alias.
 #pragma once
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -14,6 +14,8 @@
 
 namespace vt {
 
+class TZoneSearch;
+
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
@@ -21,17 +23,23 @@ class TTZSelectDlg : public QDialog {
 public:
     explicit TTZSelectDlg(QWidget* owner);
 
+    QLineEdit* SearchEdit;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QListWidget* TZListBox;
     QLineEdit* AliasEdit;
     QLabel* Label1;
 
-    // The selected row, -1 for none; setting it raises no click.
+    // The catalogue's display names, row i for zone i; `search` (which outlives the
+    // dialog, and may be null) finds them by what the user types.
+    void SetZones(std::vector<QString> displayNames, const TZoneSearch* search);
+
+    // The catalogue index of the selected zone, -1 for none, whatever the list shows;
+    // setting it raises no click.
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    // Selects the row and scrolls it into view; raises no click.
+    // Selects the zone and scrolls it into view; raises no click.
     void OpenOn(int index);
     // The alias the dialog opens with. A default one (a zone's display name, the new
     // clock's "Local time", nothing) gives way to the zone the user picks; one the user
@@ -51,26 +59,23 @@ public:
     // Closing other than through OK or Cancel is a cancel too.
     void reject() override;
 
-    // What typing in the list looks for, one text per row (the zone's name and its
-    // country's); without them, the rows' own texts.
-    void SetSearchTexts(const std::vector<QString>& texts);
-    // How long a pause in typing starts a new search, as list views have it.
-    int TypingPauseMs = 1000;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Selects the next row whose search text holds `typed`, ignoring case and accents;
-    // a longer text typed on goes on from the row selected.
-    bool Search(const QString& typed, bool fromNextRow);
+    // Lists the zones that match the search field, best first, and selects the best;
+    // the whole catalogue while the field is empty.
+    void Filter();
+    int RowOf(int index) const;
 
     bool IsDefaultAlias(const QString& alias) const;
 
-    bool FAliasTyped = false;           // the field holds the user's own text
-    std::vector<QString> FSearchTexts;  // folded
-    QString FTyped;
-    QElapsedTimer FLastTyped;
+    bool FAliasTyped = false;  // the field holds the user's own text
+    std::vector<QString> FDisplayNames;
+    const TZoneSearch* FSearch = nullptr;
+    // The zone last selected, selected again when the search is cleared.
+    int FChosen = -1;
     // A key release counts as the list's key-up only after a press in the list: the
     // release of the menu key that opened the dialog must not replace the alias.
     bool FKeyDownInList = false;

@@ -61,5 +61,22 @@ TEST(PosixTz, RuleDates) {
     EXPECT_EQ(RuleWallTime(rule, 2028), UnixSeconds(2028, 2, 29));
 }
 
+TEST(PosixTz, NamesItsStandardAndDaylightTime) {
+    struct Case {
+        const char* text;
+        const char* standard;
+        const char* daylight;
+    };
+    for (const Case& c :
+         {Case{"CET-1CEST,M3.5.0,M10.5.0/3", "CET", "CEST"}, Case{"<+09>-9", "+09", ""},
+          Case{"IST-5:30", "IST", ""}, Case{"<-03>3<-02>,M3.5.0/-2,M10.5.0/-1", "-03", "-02"},
+          Case{"EST5EDT4,M3.2.0,M11.1.0", "EST", "EDT"}, Case{"<+0330", "", ""},
+          Case{"", "", ""}}) {
+        const TPosixTzNames names = PosixTzNames(c.text);
+        EXPECT_EQ(names.standard, c.standard) << c.text;
+        EXPECT_EQ(names.daylight, c.daylight) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace vt

@@ -32,16 +32,17 @@ protected:
 TEST_F(SelectTimeZone, OpensOnTheCatalogueWithTheClocksAlias) {
     Select([](TTZSelectDlg& dialog) {
         EXPECT_EQ(dialog.windowTitle(), u"TimeZone Selection");
-        EXPECT_EQ(dialog.size(), QSize(265, 171));
+        EXPECT_EQ(dialog.size(), QSize(320, 194));
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         ASSERT_EQ(dialog.TZListBox->count(), 3);
         EXPECT_EQ(dialog.TZListBox->item(0)->text(), u"(UTC+01:00) Zone/Plus1");
         EXPECT_EQ(dialog.TZListBox->item(2)->text(), u"(UTC+09:00) Zone/Plus9");
         EXPECT_EQ(dialog.ItemIndex(), 0);
         EXPECT_EQ(dialog.AliasEdit->text(), u"Local time") << "row 0 raised no click";
-        EXPECT_EQ(dialog.focusWidget(), dialog.TZListBox);
+        EXPECT_EQ(dialog.focusWidget(), dialog.SearchEdit);
         EXPECT_EQ(dialog.OKBtn->nextInFocusChain(), dialog.CancelBtn);
-        EXPECT_EQ(dialog.CancelBtn->nextInFocusChain(), dialog.TZListBox);
+        EXPECT_EQ(dialog.CancelBtn->nextInFocusChain(), dialog.SearchEdit);
+        EXPECT_EQ(dialog.SearchEdit->nextInFocusChain(), dialog.TZListBox);
         EXPECT_TRUE(dialog.OKBtn->isDefault());
         dialog.CancelBtn->click();
     });
@@ -60,6 +61,7 @@ TEST_F(SelectTimeZone, OkAtOnceGivesTheFirstZoneAndKeepsTheAlias) {
 
 TEST_F(SelectTimeZone, ArrowKeysThenTypedAliasThenEnter) {
     Select([](TTZSelectDlg& dialog) {
+        dialog.TZListBox->setFocus();
         QTest::keyClick(dialog.TZListBox, Qt::Key_Down);
         EXPECT_EQ(dialog.AliasEdit->text(), u"(UTC-05:00) Zone/Minus5");
         QTest::keyClick(dialog.TZListBox, Qt::Key_Down);

@@ -87,37 +87,47 @@ TEST_F(Gadget, TheMenuKeysReleaseDoesNotReplaceTheAlias) {
     });
 }
 
-TEST_F(Gadget, TypingFindsAZoneByNameOrCountry) {
+// Over the fixture database: zone names, countries, old names and a city (through the
+// database's link to the city table's zone) find the zone, and OK gives the clock its
+// catalogue position, not its row in the filtered list.
+TEST_F(Gadget, TypingFindsAZoneAndEnterTakesIt) {
     auto form = StartOn(VT_ZONEINFO_SLIM);
     form->AddItemClick(form.get());
-    RightClick(*form, form->Clocks()->front());
+    TMyQorClock* added = form->Clocks()->front();
+    RightClick(*form, added);
     WithZoneDialog(*form, [&](TTZSelectDlg& dialog) {
-        EXPECT_EQ(dialog.ItemIndex(), 0) << "row 0 at opening";
-        dialog.TypingPauseMs = 100;
         auto selected = [&] { return form->TimeZones()[dialog.ItemIndex()]->KeyName; };
         struct Case {
             const char* typed;
             const char* zone;
+            const char* why;  // what the row adds to the zone's name
         };
-        for (const Case& c : {Case{"kolk", "Test/Kolkata"}, Case{"new y", "Test/New_York"},
-                              Case{"INDIA", "Test/Kolkata"}, Case{"ukraine", "Test/Kyiv"},
-                              Case{"kólk", "Test/Kolkata"}, Case{"germany", "Test/Berlin"}}) {
-            QTest::qWait(150);  // a pause starts a new search
-            Type(dialog.TZListBox, QString::fromUtf8(c.typed));
+        for (const Case& c :
+             {Case{"kolk", "Test/Kolkata", ""}, Case{"new y", "Test/New_York", ""},
+              Case{"INDIA", "Test/Kolkata", " — India"}, Case{"ukraine", "Test/Kyiv", " — Ukraine"},
+              Case{"kólk", "Test/Kolkata", ""}, Case{"germany", "Test/Berlin", " — Germany"},
+              Case{"kiev", "Test/Kyiv", " — Test/Kiev"},
+              Case{"delhi", "Test/Kolkata", " — Delhi"}}) {
+            dialog.SearchEdit->clear();
+            Type(dialog.SearchEdit, QString::fromUtf8(c.typed));
+            ASSERT_NE(dialog.ItemIndex(), -1) << c.typed;
             EXPECT_EQ(selected(), c.zone) << c.typed;
+            const QString name =
+                QString::fromStdString(form->TimeZones()[dialog.ItemIndex()]->DisplayName);
+            EXPECT_EQ(dialog.TZListBox->item(0)->text(), name + QString::fromUtf8(c.why));
         }
-        // Typing again goes on from the selected row.
-        QTest::qWait(150);
-        Type(dialog.TZListBox, QStringLiteral("test/"));
-        const std::string first = selected();
-        QTest::qWait(150);
-        Type(dialog.TZListBox, QStringLiteral("test/"));
-        EXPECT_NE(selected(), first);
-        EXPECT_EQ(dialog.AliasEdit->text().toStdString(),
-                  form->TimeZones()[dialog.ItemIndex()]->DisplayName)
-            << "the list's handlers ran as for arrow keys";
-        dialog.CancelBtn->click();
+        // Typing in the list goes on in the field.
+        dialog.SearchEdit->clear();
+        dialog.TZListBox->setFocus();
+        Type(dialog.TZListBox, QStringLiteral("delhi"));
+        EXPECT_EQ(dialog.SearchEdit->text(), u"delhi");
+        EXPECT_EQ(dialog.focusWidget(), dialog.SearchEdit);
+        QTest::keyClick(dialog.SearchEdit, Qt::Key_Return);
     });
+    ASSERT_FALSE(added->LocalTime);
+    EXPECT_EQ(form->TimeZones()[added->Tag]->KeyName, "Test/Kolkata");
+    EXPECT_NE(added->Tag, 0);
+    EXPECT_EQ(added->Hint.toStdString(), form->TimeZones()[added->Tag]->DisplayName);
 }
 
 TEST_F(Gadget, TheWindowComesBackInsideTheScreen) {

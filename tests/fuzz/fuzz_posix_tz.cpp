@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vt::TTzif tzif;
     tzif.types.push_back({0, false});
     tzif.footer = std::string(input.Rest());
+    const vt::TPosixTzNames names = vt::PosixTzNames(tzif.footer);
+    if (names.standard.size() + names.daylight.size() > tzif.footer.size()) {
+        std::abort();  // names come out of the string
+    }
     if (!vt::ParsePosixTz(tzif.footer)) {
         return 0;
     }

@@ -9,7 +9,8 @@ seconds=${1:-45}
 shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] ||
-    harnesses=(fuzz_tzif fuzz_posix_tz fuzz_settings fuzz_catalogue fuzz_time_format fuzz_conversion)
+    harnesses=(fuzz_tzif fuzz_posix_tz fuzz_settings fuzz_catalogue fuzz_time_format fuzz_conversion
+        fuzz_zone_search)
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVTCLOCK_FUZZ=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null

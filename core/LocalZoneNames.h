@@ -1,0 +1,31 @@
+// What ICU calls zones and countries in a language: "Tokio" and "Japanische
+// Normalzeit" for Asia/Tokyo in German, "Vereinigtes Königreich" for GB.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+class TLocalZoneNames {
+public:
+    // `locale` as the system names it: "de_DE", "pt_BR.UTF-8", "en".
+    explicit TLocalZoneNames(const std::string& locale);
+    ~TLocalZoneNames();
+    TLocalZoneNames(const TLocalZoneNames&) = delete;
+    TLocalZoneNames& operator=(const TLocalZoneNames&) = delete;
+
+    // The zone's exemplar city and its long names at `utcMs`; none for a zone ICU
+    // does not know.
+    std::vector<std::string> ZoneNames(const std::string& zone, std::int64_t utcMs) const;
+    // The country of an ISO 3166 code; empty when ICU has no name for it.
+    std::string CountryName(const std::string& code) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vt

@@ -1,0 +1,93 @@
+// Finding catalogue zones by what people call the place: the zone's name and old
+// names, its cities, its country, its names in the user's language, and what its
+// clocks read now (abbreviation, offset). Rows are catalogue positions.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace vt {
+
+// Listed in the order that breaks a tie between equally good matches.
+enum class TNameKind : std::uint8_t {
+    Zone,       // the zone's name or a part of it: shown by the row itself
+    City,       // a city the zone's time is kept in
+    Country,    // a country's name, in any language, or its short name ("UK")
+    LocalName,  // the zone's name in the user's language ("Tokio")
+    Note,       // the zone database's comment on the zone ("Beijing Time")
+    OldName,    // a name the zone database keeps as a link ("Asia/Calcutta")
+    Now,        // the abbreviation or UTC offset the zone's clocks read now
+};
+
+// A time type of a zone: its offset and the abbreviation it goes by.
+struct TZoneAbbreviation {
+    int offsetMinutes = 0;  // east of UTC
+    bool daylight = false;
+    std::string text;  // "CEST", "+09"
+};
+
+struct TZoneHit {
+    std::size_t row = 0;
+    // What matched, when it is not the zone's name: "India", "Delhi", "UTC+05:30".
+    std::string why;
+};
+
+class TZoneSearch {
+public:
+    explicit TZoneSearch(std::size_t rows);
+
+    std::size_t Rows() const { return rowSize_.size(); }
+
+    // A name of the zone at `row`; `people` is a city's population, which ranks it.
+    // A name the row already has is not added twice.
+    void Add(std::size_t row, std::string_view name, TNameKind kind, std::int64_t people = 0);
+    // The zone's time types, for naming what its clocks read at a given moment.
+    void AddAbbreviation(std::size_t row, TZoneAbbreviation abbreviation);
+    // What the zone's clocks read now: the abbreviation of the matching time type
+    // and the offset become names of the row until the next call.
+    void SetNow(std::size_t row, int offsetMinutes, bool daylight);
+    // The row no longer has a known time: it matches by its names only.
+    void ClearNow(std::size_t row);
+
+    // The rows that match, best first: an exact name before a word that starts with
+    // the text before the text anywhere inside; among equals the bigger city or zone,
+    // then the kind of name, then catalogue order. Empty text: nothing.
+    std::vector<TZoneHit> Find(std::string_view text) const;
+
+private:
+    struct Name {
+        std::string folded;
+        std::string shown;
+        std::int64_t people;
+        std::uint32_t row;
+        TNameKind kind;
+    };
+    struct Now {
+        int offsetMinutes;
+        std::string abbreviation;  // folded; may be empty
+        std::string shownAbbreviation;
+    };
+
+    std::vector<Name> names_;
+    std::unordered_set<std::string> seen_;  // row and folded name
+    std::vector<std::int64_t> rowSize_;     // the biggest city of each zone
+    std::vector<std::vector<TZoneAbbreviation>> abbreviations_;
+    std::vector<std::optional<Now>> now_;
+};
+
+// "UTC+5:30", "+09", "gmt-3", "utc 2": an offset in minutes east of UTC, and whether
+// the minutes were left out. nullopt for anything else.
+struct TOffsetQuery {
+    int minutes = 0;
+    bool hoursOnly = false;
+};
+std::optional<TOffsetQuery> ParseOffsetQuery(std::string_view text);
+
+// "UTC+05:30", "UTC-03:00", "UTC+00:00".
+std::string OffsetName(int offsetMinutes);
+
+}  // namespace vt

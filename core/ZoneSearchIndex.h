@@ -1,0 +1,39 @@
+// Builds the zone search over the catalogue from what the zone database, the city
+// table and ICU say of each zone.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/TimeZones.h"
+#include "core/ZoneSearch.h"
+
+namespace vt {
+
+// The texts the search is built from; any of them may be empty.
+struct TZoneSearchSources {
+    std::string tzdataZi;     // for its links: "L TARGET LINK"
+    std::string zoneTab;      // country codes, coordinates, zone, comment
+    std::string zone1970Tab;  // the same, several codes to a zone
+    std::string iso3166Tab;   // code, country
+    std::string cities;       // name, zone, people
+    // Each zone's time types, by zone name.
+    std::map<std::string, std::vector<TZoneAbbreviation>> abbreviations;
+};
+
+// What the database below `zoneinfoDir` holds for the catalogue's zones; the city
+// table is the caller's.
+TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
+                                         const TTimeZoneList& zones);
+
+// One search row per catalogue entry. Names in `locale` ("de_DE") come with the
+// English ones; `utcMs` picks the long names in use.
+TZoneSearch BuildZoneSearch(const TTimeZoneList& zones, const TZoneSearchSources& sources,
+                            const std::string& locale, std::int64_t utcMs);
+
+// What each zone's clocks read at `utcMs`, by the catalogue's rules.
+void SetZoneSearchNow(TZoneSearch& search, const TTimeZoneList& zones, std::int64_t utcMs);
+
+}  // namespace vt
