@@ -48,9 +48,9 @@ const std::multimap<std::string, std::string> kShortCountryNames = {
 // that "Asia/Calcutta" or a city's "America/Godthab" finds the row of the zone.
 class TZoneRows {
 public:
-    TZoneRows(const TTimeZoneList& zones, const std::string& tzdataZi) {
+    TZoneRows(const std::vector<std::string>& zones, const std::string& tzdataZi) {
         for (std::size_t row = 0; row < zones.size(); ++row) {
-            rows_.emplace(zones[row]->KeyName, row);
+            rows_.emplace(zones[row], row);
         }
         std::string_view rest = tzdataZi;
         while (!rest.empty()) {
@@ -108,10 +108,11 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-void AddZoneNames(TZoneSearch& search, const TTimeZoneList& zones, const TZoneRows& rows) {
+void AddZoneNames(TZoneSearch& search, const std::vector<std::string>& zones,
+                  const TZoneRows& rows) {
     for (std::size_t row = 0; row < zones.size(); ++row) {
-        search.Add(row, zones[row]->KeyName, TNameKind::Zone);
-        for (const std::string& part : Split(zones[row]->KeyName, '/')) {
+        search.Add(row, zones[row], TNameKind::Zone);
+        for (const std::string& part : Split(zones[row], '/')) {
             search.Add(row, part, TNameKind::Zone);
         }
     }
@@ -183,8 +184,17 @@ void AddCountries(TZoneSearch& search, const TZoneRows& rows, const TZoneSearchS
 
 }  // namespace
 
+std::vector<std::string> ZoneNames(const TTimeZoneList& zones) {
+    std::vector<std::string> names;
+    names.reserve(zones.size());
+    for (const auto& zone : zones) {
+        names.push_back(zone->KeyName);
+    }
+    return names;
+}
+
 TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
-                                         const TTimeZoneList& zones) {
+                                         const std::vector<std::string>& zones) {
     TZoneSearchSources sources;
     const auto read = [&](const char* name) {
         return ReadWholeFile(zoneinfoDir + "/" + name).value_or(std::string());
@@ -193,16 +203,16 @@ TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
     sources.zoneTab = read("zone.tab");
     sources.zone1970Tab = read("zone1970.tab");
     sources.iso3166Tab = read("iso3166.tab");
-    for (const auto& zone : zones) {
-        if (!IsSafeZoneName(zone->KeyName)) {
+    for (const std::string& zone : zones) {
+        if (!IsSafeZoneName(zone)) {
             continue;
         }
-        const std::optional<std::string> bytes = ReadWholeFile(zoneinfoDir + "/" + zone->KeyName);
+        const std::optional<std::string> bytes = ReadWholeFile(zoneinfoDir + "/" + zone);
         const std::optional<TTzif> tzif = bytes ? ParseTzif(*bytes) : std::nullopt;
         if (!tzif) {
             continue;
         }
-        std::vector<TZoneAbbreviation>& types = sources.abbreviations[zone->KeyName];
+        std::vector<TZoneAbbreviation>& types = sources.abbreviations[zone];
         for (std::size_t i = 0; i < tzif->types.size() && i < tzif->abbreviations.size(); ++i) {
             types.push_back(
                 {tzif->types[i].utoff / 60, tzif->types[i].isdst, tzif->abbreviations[i]});
@@ -219,8 +229,9 @@ TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
     return sources;
 }
 
-TZoneSearch BuildZoneSearch(const TTimeZoneList& zones, const TZoneSearchSources& sources,
-                            const std::string& locale, std::int64_t utcMs) {
+TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
+                            const TZoneSearchSources& sources, const std::string& locale,
+                            std::int64_t utcMs) {
     TZoneSearch search(zones.size());
     const TZoneRows rows(zones, sources.tzdataZi);
     const TLocalZoneNames local(locale);
@@ -231,18 +242,17 @@ TZoneSearch BuildZoneSearch(const TTimeZoneList& zones, const TZoneSearchSources
     AddCountries(search, rows, sources, local, english);
     for (std::size_t row = 0; row < zones.size(); ++row) {
         for (const TLocalZoneNames* names : {&local, &english}) {
-            for (const std::string& name : names->ZoneNames(zones[row]->KeyName, utcMs)) {
+            for (const std::string& name : names->ZoneNames(zones[row], utcMs)) {
                 search.Add(row, name, TNameKind::LocalName);
             }
         }
-        const auto types = sources.abbreviations.find(zones[row]->KeyName);
+        const auto types = sources.abbreviations.find(zones[row]);
         if (types != sources.abbreviations.end()) {
             for (const TZoneAbbreviation& type : types->second) {
                 search.AddAbbreviation(row, type);
             }
         }
     }
-    SetZoneSearchNow(search, zones, utcMs);
     return search;
 }
 

@@ -23,15 +23,21 @@ struct TZoneSearchSources {
     std::map<std::string, std::vector<TZoneAbbreviation>> abbreviations;
 };
 
-// What the database below `zoneinfoDir` holds for the catalogue's zones; the city
-// table is the caller's.
-TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
-                                         const TTimeZoneList& zones);
+// The catalogue's zone names, in catalogue order: all that building a search needs of
+// it, so that the building may run on another thread while the catalogue's rules are
+// refreshed on this one.
+std::vector<std::string> ZoneNames(const TTimeZoneList& zones);
 
-// One search row per catalogue entry. Names in `locale` ("de_DE") come with the
-// English ones; `utcMs` picks the long names in use.
-TZoneSearch BuildZoneSearch(const TTimeZoneList& zones, const TZoneSearchSources& sources,
-                            const std::string& locale, std::int64_t utcMs);
+// What the database below `zoneinfoDir` holds for the zones; the city table is the
+// caller's.
+TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
+                                         const std::vector<std::string>& zones);
+
+// One search row per zone. Names in `locale` ("de_DE") come with the English ones;
+// `utcMs` picks the long names in use. What the zones read now is set apart, below.
+TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
+                            const TZoneSearchSources& sources, const std::string& locale,
+                            std::int64_t utcMs);
 
 // What each zone's clocks read at `utcMs`, by the catalogue's rules.
 void SetZoneSearchNow(TZoneSearch& search, const TTimeZoneList& zones, std::int64_t utcMs);

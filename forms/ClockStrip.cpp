@@ -171,6 +171,9 @@ void TClockForm::ClockRightClick(QObject* Sender) {
     const bool added = FCurClock != FLocalClock;
     RemoveItem->setEnabled(added);
     SelectTZItem->setEnabled(added);
+    if (added) {
+        PrepareZoneSearch();
+    }
 }
 
 void TClockForm::AlignControls(QWidget* aligning) {

@@ -57,23 +57,41 @@ int TClockForm::ZoneToOpenOn(const TMyQorClock& clock) {
     return static_cast<int>(finder.Find(system).value_or(0));
 }
 
-const TZoneSearch& TClockForm::ZoneSearch() {
-    const std::int64_t now = NowUnixSeconds(ClockTimeSource()) * 1000;
+void TClockForm::PrepareZoneSearch() {
     const std::string locale = QLocale().name().toStdString();
-    if (FZoneSearch && FZoneSearchLocale == locale) {
-        SetZoneSearchNow(*FZoneSearch, FTimeZones, now);
-        return *FZoneSearch;
+    if (FZoneSearchLocale == locale && (FZoneSearch || FZoneSearchBuilding.valid())) {
+        return;
     }
-    TZoneSearchSources sources;
-    if (FZoneRules) {
-        sources = ReadZoneSearchSources(FZoneRules->Dir(), FTimeZones);
+    if (FZoneSearchBuilding.valid()) {
+        FZoneSearchBuilding.wait();  // a build for another language or database, dropped
     }
-    QFile cities(QStringLiteral(":/data/cities.tsv"));
-    if (cities.open(QIODevice::ReadOnly)) {
-        sources.cities = cities.readAll().toStdString();
-    }
-    FZoneSearch = std::make_unique<TZoneSearch>(BuildZoneSearch(FTimeZones, sources, locale, now));
+    FZoneSearch.reset();
     FZoneSearchLocale = locale;
+    std::string cities;
+    QFile table(QStringLiteral(":/data/cities.tsv"));
+    if (table.open(QIODevice::ReadOnly)) {
+        cities = table.readAll().toStdString();
+    }
+    // The builder gets copies: the catalogue's rules change on this thread meanwhile.
+    FZoneSearchBuilding = std::async(
+        std::launch::async, [zones = ZoneNames(FTimeZones), cities = std::move(cities), locale,
+                             dir = FZoneRules ? FZoneRules->Dir() : std::string(),
+                             now = NowUnixSeconds(ClockTimeSource()) * 1000] {
+            TZoneSearchSources sources;
+            if (!dir.empty()) {
+                sources = ReadZoneSearchSources(dir, zones);
+            }
+            sources.cities = cities;
+            return BuildZoneSearch(zones, sources, locale, now);
+        });
+}
+
+const TZoneSearch& TClockForm::ZoneSearch() {
+    PrepareZoneSearch();
+    if (FZoneSearchBuilding.valid()) {
+        FZoneSearch = std::make_unique<TZoneSearch>(FZoneSearchBuilding.get());
+    }
+    SetZoneSearchNow(*FZoneSearch, FTimeZones, NowUnixSeconds(ClockTimeSource()) * 1000);
     return *FZoneSearch;
 }
 

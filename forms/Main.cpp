@@ -184,7 +184,7 @@ bool TClockForm::ReadTimeZones() {
     FZoneWatch = new TZoneDatabaseWatch(QString::fromStdString(FZoneRules->Dir()), this);
     FZoneWatch->OnChange = [this] {
         FZoneRules->Reread();
-        FZoneSearch.reset();            // links and tables may have changed too
+        FZoneSearchLocale.clear();      // links and tables may have changed too
         FZoneWatch->Watch(FTimeZones);  // a replaced folder is a new folder to watch
     };
     FZoneWatch->Watch(FTimeZones);

@@ -157,8 +157,11 @@ private:
     bool ReadTimeZones();
     // Keeps the catalogue's rules, and every clock's copy of them, exact at this moment.
     void RefreshZoneRules();
-    // The zone search, built when the zone dialog first opens (never at start) and
-    // again when the language or the zone database changes; brought to this moment.
+    // Starts building the zone search on another thread, unless one for this language
+    // and database is built or being built: the menu that leads to the zone dialog is
+    // open, and the user's pick of it leaves time enough. Never at start-up.
+    void PrepareZoneSearch();
+    // The zone search, waited for if still being built, brought to this moment.
     const TZoneSearch& ZoneSearch();
 
     std::unique_ptr<TClockList> FClocks;
@@ -185,7 +188,9 @@ private:
     std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;
     std::unique_ptr<TZoneSearch> FZoneSearch;
-    std::string FZoneSearchLocale;  // the language it was built for
+    std::future<TZoneSearch> FZoneSearchBuilding;
+    // The language the search is (being) built for; empty when the database changed.
+    std::string FZoneSearchLocale;
 };
 
 }  // namespace vt

@@ -92,12 +92,17 @@ TZoneSearchSources Sources() {
 
 class ZoneSearchTest : public ::testing::Test {
 protected:
+    TZoneSearch Build(const std::string& locale) {
+        TZoneSearch search = BuildZoneSearch(ZoneNames(zones), Sources(), locale, kNowMs);
+        SetZoneSearchNow(search, zones, kNowMs);
+        return search;
+    }
+
     // What the search lists for `query`: zone names, best first, each with what matched.
     std::vector<std::string> Find(const std::string& query, const std::string& locale = "en_US") {
         auto built = searches.find(locale);
         if (built == searches.end()) {
-            built =
-                searches.emplace(locale, BuildZoneSearch(zones, Sources(), locale, kNowMs)).first;
+            built = searches.emplace(locale, Build(locale)).first;
         }
         std::vector<std::string> found;
         for (const TZoneHit& hit : built->second.Find(query)) {
@@ -174,7 +179,7 @@ TEST_F(ZoneSearchTest, FindsNamesInTheUsersLanguage) {
 }
 
 TEST_F(ZoneSearchTest, NowFollowsTheZonesClocks) {
-    TZoneSearch search = BuildZoneSearch(zones, Sources(), "en", kNowMs);
+    TZoneSearch search = Build("en");
     const std::size_t london = 10;
     ASSERT_EQ(zones[london]->KeyName, "Europe/London");
     search.SetNow(london, 60, true);  // summer
@@ -186,11 +191,7 @@ TEST_F(ZoneSearchTest, NowFollowsTheZonesClocks) {
 }
 
 TEST_F(ZoneSearchTest, ReadsTheDatabasesLinksTablesAndAbbreviations) {
-    TTimeZoneList fixture;
-    for (const char* name : {"Test/Berlin", "Test/Kolkata", "Test/Kyiv", "UTC"}) {
-        fixture.push_back(std::make_unique<TTimeZoneInfo>());
-        fixture.back()->KeyName = name;
-    }
+    const std::vector<std::string> fixture = {"Test/Berlin", "Test/Kolkata", "Test/Kyiv", "UTC"};
     const TZoneSearchSources sources = ReadZoneSearchSources(VT_ZONEINFO_SLIM, fixture);
     ASSERT_TRUE(sources.abbreviations.count("Test/Berlin"));
     std::vector<std::string> berlin;

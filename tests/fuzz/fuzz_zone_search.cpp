@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return list;
     }();
+    static const std::vector<std::string> names = vt::ZoneNames(zones);
     vt::fuzz::TInput input(data, size);
     vt::TZoneSearchSources sources;
     sources.tzdataZi = input.TakeString();
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sources.cities = input.TakeString();
     sources.abbreviations["UTC"].push_back({input.Take<std::int16_t>(), false, input.TakeString()});
     const std::string query(input.Rest());
-    vt::TZoneSearch search = vt::BuildZoneSearch(zones, sources, "de_DE", 0);
+    vt::TZoneSearch search = vt::BuildZoneSearch(names, sources, "de_DE", 0);
+    vt::SetZoneSearchNow(search, zones, 0);
     for (const vt::TZoneHit& hit : search.Find(query)) {
         if (hit.row >= zones.size()) {
             std::abort();

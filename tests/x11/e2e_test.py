@@ -204,7 +204,8 @@ def add_clock(s):
 def choose_zone_by_keyboard(s):
     """The keyboard route: a click makes the window active (a click on a clock takes no
     focus), Tab and Left bring the keyboard to the new clock, the Menu key opens its menu,
-    "s" the dialog; typing part of the zone's name finds it."""
+    "s" the dialog. The alias is typed first; then the search field finds the zone by a
+    city that is no zone's name, and Enter takes it."""
     wid, x, y = s.wid, s.x, s.y
     xdotool("click", "1")
     time.sleep(0.3)
@@ -218,12 +219,12 @@ def choose_zone_by_keyboard(s):
                                   "^TimeZone Selection$"))
     if check(bool(dialog), "Select TimeZone opens the dialog"):
         time.sleep(0.3)
-        xdotool("type", "kolk")
-        time.sleep(0.2)
-        screenshot("03-select")
-        xdotool("key", "Tab", "ctrl+a")
+        xdotool("key", "Tab", "Tab", "ctrl+a")  # search field, list, alias
         xdotool("type", "Mumbai desk")
-        screenshot("04-alias")
+        xdotool("key", "shift+Tab", "shift+Tab")
+        xdotool("type", "delhi")
+        time.sleep(0.3)
+        screenshot("03-select")
         xdotool("key", "Return")
     time.sleep(1.3)  # the main timer's next tick
     shot = screenshot("05-zone")

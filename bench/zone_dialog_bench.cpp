@@ -1,0 +1,133 @@
+// What finding a zone costs, over this system's whole catalogue and the city table, on
+// Qt's offscreen platform:
+//   build/bench/zone_dialog_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
+// First open: reading the database's tables and zone files, the city table and ICU's
+// names, and building the search. Open: what every later opening does (the names of
+// now, the list filled, the zone selected). Filter: a keystroke, the list refilled and
+// painted. After menu: the zone command as the user meets it, in a window on this
+// system's database: the menu opened on an added clock (which starts building the
+// search), a quarter second to pick the command, then the dialog's opening, timed up
+// to its event loop.
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "core/SystemClock.h"
+#include "core/ZoneCatalogue.h"
+#include "core/ZoneInfoRegistry.h"
+#include "core/ZoneSearchIndex.h"
+#include "forms/Main.h"
+#include "forms/frmTZSelect.h"
+
+namespace {
+
+const std::int64_t kNow = vt::NowUnixSeconds(vt::SystemTimeSource());
+
+const vt::TZoneCatalogue& Catalogue() {
+    static const vt::TZoneCatalogue catalogue =
+        vt::ReadZoneCatalogue(vt::SystemZoneinfoDir(), kNow);
+    return catalogue;
+}
+
+vt::TZoneSearch BuildSearch() {
+    const std::vector<std::string> zones = vt::ZoneNames(Catalogue().zones);
+    vt::TZoneSearchSources sources = vt::ReadZoneSearchSources(vt::SystemZoneinfoDir(), zones);
+    QFile cities(QStringLiteral(":/data/cities.tsv"));
+    if (cities.open(QIODevice::ReadOnly)) {
+        sources.cities = cities.readAll().toStdString();
+    }
+    vt::TZoneSearch search = vt::BuildZoneSearch(zones, sources, "de_DE", kNow * 1000);
+    vt::SetZoneSearchNow(search, Catalogue().zones, kNow * 1000);
+    return search;
+}
+
+std::vector<QString> DisplayNames() {
+    std::vector<QString> names;
+    for (const auto& zone : Catalogue().zones) {
+        names.push_back(QString::fromStdString(zone->DisplayName));
+    }
+    return names;
+}
+
+void BM_ZoneDialogFirstOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        vt::TZoneSearch search = BuildSearch();
+        benchmark::DoNotOptimize(search.Rows());
+    }
+}
+// Once, first in the process, as the user meets it: ICU's data not yet touched.
+BENCHMARK(BM_ZoneDialogFirstOpen)
+    ->Name("BM_ZoneDialogFirstOpen/cold")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoneDialogFirstOpen)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneDialogOpen(benchmark::State& state) {
+    vt::TZoneSearch search = BuildSearch();
+    for (auto _ : state) {
+        vt::SetZoneSearchNow(search, Catalogue().zones, kNow * 1000);
+        vt::TTZSelectDlg dialog(nullptr);
+        dialog.SetZones(DisplayNames(), &search);
+        dialog.OpenOn(static_cast<int>(search.Rows() / 2));
+        dialog.TZListBox->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ZoneDialogOpen)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneDialogFilter(benchmark::State& state, const char* typed) {
+    vt::TZoneSearch search = BuildSearch();
+    vt::TTZSelectDlg dialog(nullptr);
+    dialog.SetZones(DisplayNames(), &search);
+    dialog.show();
+    const QString text = QString::fromUtf8(typed);
+    int rows = 0;
+    for (auto _ : state) {
+        dialog.SearchEdit->setText(text);
+        dialog.TZListBox->viewport()->repaint();
+        state.PauseTiming();
+        rows = dialog.TZListBox->count();
+        dialog.SearchEdit->clear();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+void BM_ZoneDialogAfterMenu(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vtclock-zone-bench";
+    std::filesystem::create_directories(dir);
+    for (auto _ : state) {
+        std::filesystem::remove(dir / "VtClock.cfg");
+        vt::TClockFormSetup setup;
+        setup.settingsPath = QString::fromStdString((dir / "VtClock.cfg").string());
+        vt::TClockForm form(std::move(setup));
+        form.AddItemClick(&form);
+        QWidget* clock = form.Clocks()->front();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, QPointF(5, 5), clock->mapToGlobal(QPointF(5, 5)),
+                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(clock, &click);
+        }
+        form.Popup->close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::chrono::steady_clock::time_point shown;
+        QTimer::singleShot(0, [&shown] {
+            shown = std::chrono::steady_clock::now();
+            QApplication::activeModalWidget()->close();
+        });
+        const auto picked = std::chrono::steady_clock::now();
+        form.SelectTZItemClick(&form);
+        state.SetIterationTime(std::chrono::duration<double>(shown - picked).count());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ZoneDialogAfterMenu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_ZoneDialogFilter, one_letter, "a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoneDialogFilter, five_letters, "delhi")->Unit(benchmark::kMillisecond);
+
+}  // namespace
