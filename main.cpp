@@ -16,6 +16,7 @@
 #include "forms/SettingsLocation.h"
 #include "forms/SingleInstance.h"
 #include "forms/TerminationSignals.h"
+#include "forms/Translations.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(StartupMessageHandler);
     const bool choseEventLoop = vt::Application::PreferQtEventLoop();
     QApplication application(argc, argv);
+    vt::InstallTranslations();
     if (choseEventLoop) {
         qunsetenv("QT_NO_GLIB");  // not handed on to programs the clock starts
     }

@@ -52,7 +52,7 @@ void TQorURLLabel::OpenURL() {
     if (!isEnabled()) {
         return;
     }
-    ShellExecuteA(QStringLiteral("open"), URL, SW_SHOWNORMAL);
+    OpenWebAddress(window(), URL);
 }
 
 void TQorURLLabel::mousePressEvent(QMouseEvent* event) {

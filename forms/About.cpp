@@ -1,8 +1,9 @@
 #include "forms/About.h"
 
 #include <QtGui/QIcon>
-#include <QtGui/QKeyEvent>
+#include <algorithm>
 
+#include "forms/DialogText.h"
 #include "forms/Fonts.h"
 #include "forms/HomePage.h"
 
@@ -11,7 +12,7 @@ namespace vt {
 TAboutBox::TAboutBox(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(WindowFont());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vtclock.png")));
     setFixedSize(297, 182);
@@ -20,7 +21,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     Panel1->setGeometry(8, 8, 281, 137);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
     OKButton->setGeometry(125, 154, 49, 23);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });
@@ -29,8 +30,8 @@ TAboutBox::TAboutBox(QWidget* owner)
     ProductName->setGeometry(64, 8, 161, 13);
     ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Copyright =
-        new QLabel(QStringLiteral("Copyright \u00a9 2026 Halcyra\nAll rights reserved."), Panel1);
+    Copyright = new QLabel(
+        QStringLiteral("Copyright \u00a9 2026 Halcyra\n") + tr("All rights reserved."), Panel1);
     Copyright->move(64, 24);
     Copyright->setAlignment(Qt::AlignCenter);
     Copyright->adjustSize();
@@ -40,24 +41,27 @@ TAboutBox::TAboutBox(QWidget* owner)
     linkFont.setPixelSize(16);
     QorURLLabel1->setFont(linkFont);
     QorURLLabel1->move(64, 56);
-    QorURLLabel1->SetCaption(QStringLiteral("Visit halcyra.example"));
+    //: %1 is the maker's web address.
+    QorURLLabel1->SetCaption(tr("Visit %1").arg(QStringLiteral("halcyra.example")));
     QorURLLabel1->URL = QString::fromUtf8(kHomePage);
 
-    Label1 = new QLabel(
-        QStringLiteral("HINT: to see the date, \r\npress left mouse button on the clock"), Panel1);
+    Label1 =
+        new QLabel(tr("HINT: to see the date, \r\npress left mouse button on the clock"), Panel1);
     Label1->move(64, 96);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->adjustSize();
 
-    OKButton->setFocus();
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
+    // A longer translation moves left rather than past the panel's edge.
+    for (QWidget* text : {static_cast<QWidget*>(Copyright), static_cast<QWidget*>(QorURLLabel1),
+                          static_cast<QWidget*>(Label1)}) {
+        text->adjustSize();
+        const int room = Panel1->width() - 8 - text->width();
+        if (text->x() > room) {
+            text->move(std::max(8, room), text->y());
+        }
     }
-    QDialog::keyPressEvent(event);
+    OKButton->setFocus();
+    MirrorForLayoutDirection(*this);
 }
 
 }  // namespace vt

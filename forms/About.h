@@ -12,8 +12,9 @@
 namespace vt {
 
 class TAboutBox : public QDialog {
-public:
-    explicit TAboutBox(QWidget* owner = nullptr);
+    Q_OBJECT  // for tr(): the words are looked up under this class
+
+        public : explicit TAboutBox(QWidget* owner = nullptr);
 
     QFrame* Panel1;
     QPushButton* OKButton;
@@ -24,7 +25,6 @@ public:
 
 protected:
     // Esc does not close the box: it has no cancel button.
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "core/AtomicFile.h"
 #include "forms/Application.h"
 #include "forms/Main.h"
+#include "forms/Translations.h"
 #include "forms/WindowState.h"
 
 namespace vt {
@@ -71,7 +72,7 @@ void TClockForm::LimitAdding() {
 // Both kinds of clock end their set-up alike: alias, menu, tooltip, the right-click
 // handler, and the first text.
 void TClockForm::FinishSetUp(TMyQorClock* clock) {
-    clock->Hint = QStringLiteral("Local time");
+    clock->Hint = LocalTimeAlias();
     clock->PopupMenu = Popup;
     clock->ShowHint = true;
     clock->ParentShowHint = false;
@@ -131,7 +132,7 @@ void TClockForm::NameForReaders(TMyQorClock* clock) {
     const TTimeZoneInfo* listed = ZoneOf(*clock);
     const auto kept = FKeptRecords.find(clock);
     if (!listed && kept == FKeptRecords.end()) {
-        clock->SetReaderName(QStringLiteral("Local time"));
+        clock->SetReaderName(LocalTimeAlias());
         return;
     }
     QString zone = QString::fromStdString(listed ? listed->KeyName : kept->second.zoneName);
@@ -213,7 +214,7 @@ void TClockForm::SaveClocks(bool closing) {
             saved.back().amPm = clock->AM_PM;
         } else if (!clock->LocalTime) {  // a clock never given a zone is not kept
             const TTimeZoneInfo* listed = ZoneOf(*clock);
-            TSavedClock record{clock->Tag, clock->AM_PM, clock->Hint.toStdString(),
+            TSavedClock record{clock->Tag, clock->AM_PM, AliasToSave(clock->Hint).toStdString(),
                                listed ? listed->KeyName : std::string()};
             record.zoneUnsure = FUnsureZones.count(clock) != 0;
             saved.push_back(std::move(record));
@@ -260,7 +261,7 @@ void TClockForm::RestoreClocks() {
         TMyQorClock* clock = FClocks->back();
         clock->AM_PM = saved.amPm;
         clock->LocalTime = false;
-        clock->Hint = QString::fromStdString(saved.alias);
+        clock->Hint = AliasToShow(QString::fromStdString(saved.alias));
         if (zone) {
             clock->FTimeZone = FTimeZones[*zone]->TZI;
             clock->Tag = static_cast<int>(*zone);

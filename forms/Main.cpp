@@ -17,6 +17,7 @@
 #include "forms/HomePage.h"
 #include "forms/Placement.h"
 #include "forms/SettingsLocation.h"
+#include "forms/Translations.h"
 #include "forms/WindowState.h"
 
 // The pictures live in this static library's resources, which need registering once.
@@ -57,6 +58,9 @@ TClockForm::TClockForm(TClockFormSetup setup)
     Label1->setFont(SerifFont(12, true));  // 9 points, bold
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // The row of clocks keeps its order under a right-to-left language: the local
+    // clock stays at the right end, which is where such a reader starts.
+    setLayoutDirection(Qt::LeftToRight);
     CreatePopup();
 
     MainTimer = new TSecondTimer(this);
@@ -90,10 +94,11 @@ TClockForm::~TClockForm() = default;
 
 void TClockForm::CreatePopup() {
     Popup = new QMenu(this);
+    Popup->setLayoutDirection(QGuiApplication::layoutDirection());
     Popup->setObjectName(QStringLiteral("Popup"));
-    auto item = [this](const char* name, const char* caption,
+    auto item = [this](const char* name, const QString& caption,
                        void (TClockForm::*handler)(QObject*)) {
-        QAction* action = Popup->addAction(QString::fromUtf8(caption));
+        QAction* action = Popup->addAction(caption);
         action->setObjectName(QString::fromUtf8(name));
         connect(action, &QAction::triggered, this, [this, action, handler] {
             // Qt ticks a checkable item before telling of it; the handler does the
@@ -110,26 +115,28 @@ void TClockForm::CreatePopup() {
         action->setObjectName(QString::fromUtf8(name));
         return action;
     };
-    OnTop = item("OnTop", "AlwaysOn&Top", &TClockForm::OnTopClick);
+    OnTop = item("OnTop", tr("AlwaysOn&Top"), &TClockForm::OnTopClick);
     OnTop->setCheckable(true);
     OnTop->setChecked(true);
-    SelectTZItem = item("SelectTZItem", "&Select TimeZone", &TClockForm::SelectTZItemClick);
-    FormatItem = item("FormatItem", "Switch 12/24 hours format", &TClockForm::FormatItemClick);
+    SelectTZItem = item("SelectTZItem", tr("&Select TimeZone"), &TClockForm::SelectTZItemClick);
+    FormatItem = item("FormatItem", tr("Switch 12/24 hours format"), &TClockForm::FormatItemClick);
     N2 = separator("N2");
-    AddItem = item("AddItem", "&Add clock", &TClockForm::AddItemClick);
-    RemoveItem = item("RemoveItem", "&Remove clock", &TClockForm::RemoveItemClick);
+    AddItem = item("AddItem", tr("&Add clock"), &TClockForm::AddItemClick);
+    RemoveItem = item("RemoveItem", tr("&Remove clock"), &TClockForm::RemoveItemClick);
     N1 = separator("N1");
-    CloseItem = item("CloseItem", "&Close", &TClockForm::CloseItemClick);
+    CloseItem = item("CloseItem", tr("&Close"), &TClockForm::CloseItemClick);
     N3 = separator("N3");
-    AboutItem = item("AboutItem", "About ...", &TClockForm::AboutItemClick);
-    HalcItem = item("HalcItem", "Go To Halcyra Homepage", &TClockForm::HalcItemClick);
+    AboutItem = item("AboutItem", tr("About ..."), &TClockForm::AboutItemClick);
+    //: %1 is the maker's name.
+    HalcItem = item("HalcItem", tr("Go To %1 Homepage").arg(QStringLiteral("Halcyra")),
+                    &TClockForm::HalcItemClick);
 }
 
 void TClockForm::Loaded() {
     FClocks = std::make_unique<TClockList>();
     FTimeZones.clear();
     if (!ReadTimeZones()) {
-        Application::MessageBox(QStringLiteral("Couldn't get TimeZone information"),
+        Application::MessageBox(tr("Couldn't get TimeZone information"),
                                 QStringLiteral("Qor ZavavErove"), Application::MB_ICONERROR);
         Application::Terminate();
     }
@@ -298,7 +305,7 @@ void TClockForm::FormClose(QObject*, TCloseAction&) {
 }
 
 void TClockForm::HalcItemClick(QObject*) {
-    ShellExecuteA(QStringLiteral("open"), QString::fromUtf8(kHomePage), SW_SHOWNORMAL);
+    OpenWebAddress(this, QString::fromUtf8(kHomePage));
 }
 
 }  // namespace vt

@@ -78,7 +78,9 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
 TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>& clocks,
                                                  const TTimeZoneList& zones) {
     if (FKeepFile) {
-        return {false, Tr("The file could not be read at start, so it is not replaced.")};
+        return {false, Tr(QT_TRANSLATE_NOOP(
+                           "vt::TSettingsStore",
+                           "The file could not be read at start, so it is not replaced."))};
     }
     const std::string bytes = WriteSettings(clocks) + FKeptAsideSettings;
     const std::string names = WriteZoneNames(clocks, CatalogueFingerprint(zones)) + FKeptAsideNames;
@@ -87,7 +89,7 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
     }
     const std::string path = FPaths.write.toStdString();
     if (IsWriteProtected(path)) {
-        return {false, Tr("The file is write-protected.")};
+        return {false, Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore", "The file is write-protected."))};
     }
     QDir().mkpath(QFileInfo(FPaths.write).absolutePath());
     if (FBackUpBeforeSave && FPaths.read == FPaths.write) {
@@ -107,9 +109,10 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
     }
     const TWriteOutcome outcome = WriteFileAtomically(path, bytes);
     if (outcome != TWriteOutcome::kWritten) {
-        return {false, outcome == TWriteOutcome::kWriteProtected
-                           ? Tr("The file is write-protected.")
-                           : QString::fromLocal8Bit(std::strerror(errno))};
+        return {false,
+                outcome == TWriteOutcome::kWriteProtected
+                    ? Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore", "The file is write-protected."))
+                    : QString::fromLocal8Bit(std::strerror(errno))};
     }
     FWritten = Digest(bytes);
     return {true, {}};

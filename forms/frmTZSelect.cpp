@@ -9,7 +9,9 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 
+#include "forms/DialogText.h"
 #include "forms/Fonts.h"
+#include "forms/Translations.h"
 
 namespace vt {
 
@@ -21,7 +23,7 @@ constexpr int kWidth = 320;
 
 TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("TimeZone Selection"));
+    setWindowTitle(tr("TimeZone Selection"));
     setFont(WindowFont());
     // Wider and taller than the list alone needs: the search field stands above it,
     // and a row may say what matched ("(UTC+05:30) Asia/Kolkata — Delhi").
@@ -29,22 +31,22 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
 
     SearchEdit = new QLineEdit(this);
     SearchEdit->setGeometry(0, 0, kWidth, 21);
-    SearchEdit->setPlaceholderText(QStringLiteral("City, country or zone"));
-    SearchEdit->setAccessibleName(QStringLiteral("Find a zone"));
+    SearchEdit->setPlaceholderText(tr("City, country or zone"));
+    SearchEdit->setAccessibleName(tr("Find a zone"));
     SearchEdit->setClearButtonEnabled(true);
     SearchEdit->installEventFilter(this);
     connect(SearchEdit, &QLineEdit::textChanged, this, [this] { Filter(); });
 
-    Label1 = new QLabel(QStringLiteral("Alias:"), this);
+    Label1 = new QLabel(tr("Alias:"), this);
     Label1->setGeometry(0, 143, 33, 21);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
     OKBtn->setGeometry(kWidth / 2 - 60, 171, 56, 21);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
 
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
     CancelBtn->setGeometry(kWidth / 2 + 4, 171, 56, 21);
     // Enter presses the focused button, as on the desktop the dialog comes from; OK is
     // the default where no button has the focus.
@@ -85,6 +87,7 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     setTabOrder(SearchEdit, TZListBox);
     setTabOrder(TZListBox, AliasEdit);
     SearchEdit->setFocus();
+    MirrorForLayoutDirection(*this);
 }
 
 void TTZSelectDlg::SetZones(std::vector<QString> displayNames, const TZoneSearch* search) {
@@ -118,13 +121,18 @@ void TTZSelectDlg::Filter() {
             const QString why = QString::fromStdString(hit.why);
             // An offset the row shows already in its name needs no saying again.
             const bool said = why.isEmpty() || name.startsWith(u'(' + why + u')');
-            auto* item = new QListWidgetItem(said ? name : name + QStringLiteral(" — ") + why);
+            QString text = said ? name : name + QStringLiteral(" — ") + why;
+            if (layoutDirection() == Qt::RightToLeft) {
+                // A zone's name reads left to right in a right-to-left list too: isolated,
+                // "(UTC+09:00)" stays in front of the name.
+                text = QChar(0x2066) + text + QChar(0x2069);
+            }
+            auto* item = new QListWidgetItem(text);
             item->setData(Qt::UserRole, static_cast<int>(hit.row));
             TZListBox->addItem(item);
         }
         if (TZListBox->count() == 0 && !text.isEmpty()) {
-            auto* none =
-                new QListWidgetItem(QStringLiteral("No zone matches \u201C%1\u201D").arg(text));
+            auto* none = new QListWidgetItem(tr("No zone matches \u201C%1\u201D").arg(text));
             none->setFlags(Qt::NoItemFlags);  // nothing OK could take
             TZListBox->addItem(none);
         }
@@ -178,7 +186,7 @@ bool TTZSelectDlg::IsDefaultAlias(const QString& alias) const {
     // name of a zone, as this dialog or an earlier one put it there.
     static const QRegularExpression displayName(
         QStringLiteral("^\\(UTC[+-]\\d\\d:\\d\\d\\) [^ ]+$"));
-    return alias.isEmpty() || alias == QStringLiteral("Local time") ||
+    return alias.isEmpty() || alias == QStringLiteral("Local time") || alias == LocalTimeAlias() ||
            displayName.match(alias).hasMatch() ||
            std::find(FDisplayNames.begin(), FDisplayNames.end(), alias) != FDisplayNames.end();
 }

@@ -20,8 +20,9 @@ inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
 class TTZSelectDlg : public QDialog {
-public:
-    explicit TTZSelectDlg(QWidget* owner);
+    Q_OBJECT  // for tr(): the words are looked up under this class
+
+        public : explicit TTZSelectDlg(QWidget* owner);
 
     QLineEdit* SearchEdit;
     QPushButton* OKBtn;

@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
     build-essential git cmake clang-format clang libclang-rt-14-dev
     googletest libgtest-dev libbenchmark-dev
-    qt6-base-dev libgl-dev libxcb1-dev libicu-dev pkgconf
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
+    libgl-dev libxcb1-dev libicu-dev pkgconf
     g++-mingw-w64-x86-64-posix
     tzdata libc-bin locales-all python3
     at-spi2-core python3-pyatspi dbus

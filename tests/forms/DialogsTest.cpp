@@ -1,4 +1,5 @@
 #include <QtCore/QTimer>
+#include <QtWidgets/QMessageBox>
 #include <functional>
 
 #include "FormFixture.h"
@@ -245,14 +246,12 @@ TEST_F(AboutBox, ShowsProductMakerLinkAndHint) {
         });
 }
 
-TEST_F(AboutBox, EnterAndTheCloseBoxCloseItEscDoesNot) {
+TEST_F(AboutBox, EnterEscapeAndTheCloseBoxCloseIt) {
     auto form = Start();
-    test::WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
-                               [&](TAboutBox& about) {
-                                   QTest::keyClick(&about, Qt::Key_Escape);
-                                   EXPECT_TRUE(about.isVisible());
-                                   QTest::keyClick(&about, Qt::Key_Return);
-                               });
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        test::WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
+                                   [&](TAboutBox& about) { QTest::keyClick(&about, key); });
+    }
     test::WithModal<TAboutBox>([&] { form->AboutItem->trigger(); },
                                [&](TAboutBox& about) {
                                    EXPECT_EQ(about.ProductName->text(), u"Vantri.Clock 1.0")
@@ -274,6 +273,19 @@ TEST_F(AboutBox, LinkOpensTheHomePageAndTheBoxStaysOpen) {
                                });
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(opened, std::vector<std::string>{std::string("open ") + kHomePage});
+}
+
+// Where no browser can be started (as on the offscreen platform), the user is given
+// the address to copy.
+TEST_F(AboutBox, WithoutABrowserTheAddressIsShown) {
+    auto form = Start();
+    test::WithModal<QMessageBox>(
+        [&] { form->HalcItem->trigger(); },
+        [&](QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains(QString::fromUtf8(kHomePage)));
+            EXPECT_TRUE(box.textInteractionFlags() & Qt::TextSelectableByMouse);
+            box.accept();
+        });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ Run inside with-x-server.sh and a D-Bus session with the accessibility bus:
     atspi_test.sh VTCLOCK ZONEINFO
 (this file is the reader's half: it walks the tree of the program already running).
 """
+import os
 import sys
 import time
 
@@ -54,11 +55,13 @@ def main():
             clocks[node.name] = text
     check("Mumbai desk, Test/Kolkata" in clocks, "the added clock is named by alias and zone",
           str(clocks))
-    check("Local time" in clocks, "the local clock is named", str(clocks))
+    # The local clock's name is in the user's language; the saved alias as typed.
+    local_name = os.environ.get("VTCLOCK_LOCAL_NAME", "Local time")
+    check(local_name in clocks, "the local clock is named", str(clocks))
     shown = clocks.get("Mumbai desk, Test/Kolkata") or ""
-    check(len(shown) >= 7 and shown[-2:] in ("AM", "PM"), "its text is the time it shows",
-          repr(shown))
-    local = clocks.get("Local time") or ""
+    twelve_hours = shown[-2:] in ("AM", "PM") if local_name == "Local time" else ":" in shown
+    check(len(shown) >= 5 and twelve_hours, "its text is the time it shows", repr(shown))
+    local = clocks.get(local_name) or ""
     check(local.count(":") == 2, "the local clock's text has seconds", repr(local))
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0

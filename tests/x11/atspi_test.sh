@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Starts a D-Bus session with the accessibility bus, the clock with one saved clock,
 # and reads the clock's accessibility tree as a screen reader would (atspi_test.py).
-# Run inside with-x-server.sh. Usage: atspi_test.sh VTCLOCK ZONEINFO
+# Run inside with-x-server.sh. Usage: atspi_test.sh VTCLOCK ZONEINFO [LOCALE LOCAL_NAME]
+# (under LOCALE, the local clock is read as LOCAL_NAME).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$1" "$work/vtclock"
 printf '5\r\nT\r\nMumbai desk\r\n' > "$work/VtClock.cfg"
-export TZDIR=$2 TZ=UTC LC_ALL=C
+export TZDIR=$2 TZ=UTC LC_ALL=${3:-C} VTCLOCK_LOCAL_NAME=${4:-Local time}
 exec dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!

@@ -274,7 +274,7 @@ def twelve_hour_display(s):
 
 
 def about_box(s):
-    """The next to last item, "About ...": the box, closed by Enter."""
+    """The next to last item, "About ...": the box, closed by Escape, and by Enter."""
     wid, x, y = s.wid, s.x, s.y
     right_click(x + 30, y + 31)
     wait_for(lambda: other_window(wid))
@@ -284,9 +284,13 @@ def about_box(s):
     screenshot("10-about")
     if check(bool(about), "About opens the about box"):
         xdotool("key", "Escape")
+        check(wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
+                                       "^About$")), "Esc closes it")
+        right_click(x + 30, y + 31)
+        wait_for(lambda: other_window(wid))
+        xdotool("key", "Up", "Up", "Return")
+        wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^About$"))
         time.sleep(0.3)
-        check(bool(run("xdotool", "search", "--onlyvisible", "--name", "^About$")),
-              "Esc leaves it open")
         xdotool("key", "Return")
         check(not wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
                                            "^About$")) is False, "Enter closes it")

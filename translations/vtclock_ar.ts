@@ -1,0 +1,176 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>vt::Shell</name>
+    <message>
+        <source>No web browser could be started. The address is:
+
+%1</source>
+        <translation>تعذّر تشغيل متصفح ويب. العنوان هو:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>جميع الحقوق محفوظة.</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is the maker&apos;s web address.</extracomment>
+        <translation>زيارة %1</translation>
+    </message>
+    <message>
+        <source>HINT: to see the date, <byte value="xd"/>
+press left mouse button on the clock</source>
+        <translation>تلميح: لعرض التاريخ، اضغط<byte value="xd"/>
+زر الفأرة الأيسر على الساعة</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockForm</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>المنطقة غير متاحة</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1، غير متاحة</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>المنطقة %1 غير موجودة في قاعدة بيانات المناطق الزمنية لهذا النظام. يُحتفظ بالساعة إلى أن تعود.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>تعذّرت قراءة ملف المنطقة %1. ستعرض الساعة الوقت مجددًا حالما يصبح ذلك ممكنًا.</translation>
+    </message>
+    <message>
+        <source>The clocks could not be saved to %1.
+
+%2
+
+They are kept while the clock runs, and saving is tried again at the next change.</source>
+        <translation>تعذّر حفظ الساعات في %1.
+
+%2
+
+يُحتفظ بها ما دام البرنامج يعمل، وستُعاد محاولة الحفظ عند التغيير التالي.</translation>
+    </message>
+    <message>
+        <source>The settings file holds %1 clocks; a window shows at most %2. The first %2 are shown, and the others are kept in the file as they are.</source>
+        <translation>يحتوي ملف الإعدادات على %1 ساعة؛ وتعرض النافذة %2 ساعة على الأكثر. تُعرض أول %2 ساعة، وتبقى البقية في الملف كما هي.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
+        <translation>
+            <numerusform>تغيّرت قاعدة بيانات المناطق الزمنية منذ حفظ الساعات، وتعذّرت مطابقة بعض الساعات مع مناطقها بالاسم (عددها: %n). تعرض كل منها الآن المنطقة الموجودة في موضعها المحفوظ، وقد تكون منطقة أخرى: اختر منطقتها من جديد عبر «تحديد المنطقة الزمنية».</numerusform>
+            <numerusform>تغيّرت قاعدة بيانات المناطق الزمنية منذ حفظ الساعات، وتعذّرت مطابقة بعض الساعات مع مناطقها بالاسم (عددها: %n). تعرض كل منها الآن المنطقة الموجودة في موضعها المحفوظ، وقد تكون منطقة أخرى: اختر منطقتها من جديد عبر «تحديد المنطقة الزمنية».</numerusform>
+            <numerusform>تغيّرت قاعدة بيانات المناطق الزمنية منذ حفظ الساعات، وتعذّرت مطابقة بعض الساعات مع مناطقها بالاسم (عددها: %n). تعرض كل منها الآن المنطقة الموجودة في موضعها المحفوظ، وقد تكون منطقة أخرى: اختر منطقتها من جديد عبر «تحديد المنطقة الزمنية».</numerusform>
+            <numerusform>تغيّرت قاعدة بيانات المناطق الزمنية منذ حفظ الساعات، وتعذّرت مطابقة بعض الساعات مع مناطقها بالاسم (عددها: %n). تعرض كل منها الآن المنطقة الموجودة في موضعها المحفوظ، وقد تكون منطقة أخرى: اختر منطقتها من جديد عبر «تحديد المنطقة الزمنية».</numerusform>
+            <numerusform>تغيّرت قاعدة بيانات المناطق الزمنية منذ حفظ الساعات، وتعذّرت مطابقة بعض الساعات مع مناطقها بالاسم (عددها: %n). تعرض كل منها الآن المنطقة الموجودة في موضعها المحفوظ، وقد تكون منطقة أخرى: اختر منطقتها من جديد عبر «تحديد المنطقة الزمنية».</numerusform>
+            <numerusform>تغيّرت قاعدة بيانات المناطق الزمنية منذ حفظ الساعات، وتعذّرت مطابقة بعض الساعات مع مناطقها بالاسم (عددها: %n). تعرض كل منها الآن المنطقة الموجودة في موضعها المحفوظ، وقد تكون منطقة أخرى: اختر منطقتها من جديد عبر «تحديد المنطقة الزمنية».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>AlwaysOn&amp;Top</source>
+        <translation>&amp;دائمًا في المقدمة</translation>
+    </message>
+    <message>
+        <source>&amp;Select TimeZone</source>
+        <translation>&amp;تحديد المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>Switch 12/24 hours format</source>
+        <translation>التبديل بين نظام 12 و24 ساعة</translation>
+    </message>
+    <message>
+        <source>&amp;Add clock</source>
+        <translation>&amp;إضافة ساعة</translation>
+    </message>
+    <message>
+        <source>&amp;Remove clock</source>
+        <translation>إ&amp;زالة الساعة</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>حول ...</translation>
+    </message>
+    <message>
+        <source>Go To %1 Homepage</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation>الانتقال إلى الصفحة الرئيسية لـ %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get TimeZone information</source>
+        <translation>تعذّر الحصول على معلومات المناطق الزمنية</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>التوقيت المحلي</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TSettingsStore</name>
+    <message>
+        <source>The file could not be read at start, so it is not replaced.</source>
+        <translation>تعذّرت قراءة الملف عند البدء، لذا لن يُستبدل.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation>الملف محمي من الكتابة.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TTZSelectDlg</name>
+    <message>
+        <source>TimeZone Selection</source>
+        <translation>اختيار المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>City, country or zone</source>
+        <translation>مدينة أو بلد أو منطقة</translation>
+    </message>
+    <message>
+        <source>Find a zone</source>
+        <translation>البحث عن منطقة</translation>
+    </message>
+    <message>
+        <source>Alias:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>No zone matches “%1”</source>
+        <translation>لا توجد منطقة تطابق «%1»</translation>
+    </message>
+</context>
+</TS>

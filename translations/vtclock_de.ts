@@ -1,0 +1,172 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vt::Shell</name>
+    <message>
+        <source>No web browser could be started. The address is:
+
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Die Adresse lautet:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is the maker&apos;s web address.</extracomment>
+        <translation>%1 besuchen</translation>
+    </message>
+    <message>
+        <source>HINT: to see the date, <byte value="xd"/>
+press left mouse button on the clock</source>
+        <translation>TIPP: Für das Datum die linke<byte value="xd"/>
+Maustaste auf der Uhr drücken</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockForm</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>Zone nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>Die Zone %1 ist nicht in der Zeitzonendatenbank dieses Systems. Die Uhr bleibt erhalten, bis sie wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>Die Zonendatei von %1 kann nicht gelesen werden. Die Uhr zeigt die Zeit wieder an, sobald das möglich ist.</translation>
+    </message>
+    <message>
+        <source>The clocks could not be saved to %1.
+
+%2
+
+They are kept while the clock runs, and saving is tried again at the next change.</source>
+        <translation>Die Uhren konnten nicht in %1 gespeichert werden.
+
+%2
+
+Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei der nächsten Änderung erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The settings file holds %1 clocks; a window shows at most %2. The first %2 are shown, and the others are kept in the file as they are.</source>
+        <translation>Die Einstellungsdatei enthält %1 Uhren; ein Fenster zeigt höchstens %2. Die ersten %2 werden angezeigt, die übrigen bleiben unverändert in der Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
+        <translation>
+            <numerusform>Die Zeitzonendatenbank hat sich seit dem Speichern der Uhren geändert, und %n Uhr konnte ihrer Zone nicht über den Namen zugeordnet werden. Sie zeigt jetzt die Zone an ihrer gespeicherten Position, die eine andere sein kann: Wählen Sie ihre Zone erneut mit „Zeitzone wählen“.</numerusform>
+            <numerusform>Die Zeitzonendatenbank hat sich seit dem Speichern der Uhren geändert, und %n Uhren konnten ihrer Zone nicht über den Namen zugeordnet werden. Jede zeigt jetzt die Zone an ihrer gespeicherten Position, die eine andere sein kann: Wählen Sie ihre Zone erneut mit „Zeitzone wählen“.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>AlwaysOn&amp;Top</source>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Select TimeZone</source>
+        <translation>&amp;Zeitzone wählen</translation>
+    </message>
+    <message>
+        <source>Switch 12/24 hours format</source>
+        <translation>Zwischen 12- und 24-Stunden-Format wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Add clock</source>
+        <translation>Uhr &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove clock</source>
+        <translation>Uhr &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>Über ...</translation>
+    </message>
+    <message>
+        <source>Go To %1 Homepage</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation>Zur Homepage von %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get TimeZone information</source>
+        <translation>Die Zeitzonen-Informationen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Ortszeit</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TSettingsStore</name>
+    <message>
+        <source>The file could not be read at start, so it is not replaced.</source>
+        <translation>Die Datei konnte beim Start nicht gelesen werden und wird daher nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TTZSelectDlg</name>
+    <message>
+        <source>TimeZone Selection</source>
+        <translation>Zeitzone wählen</translation>
+    </message>
+    <message>
+        <source>City, country or zone</source>
+        <translation>Stadt, Land oder Zone</translation>
+    </message>
+    <message>
+        <source>Find a zone</source>
+        <translation>Zone suchen</translation>
+    </message>
+    <message>
+        <source>Alias:</source>
+        <translation>Alias:</translation>
+    </message>
+    <message>
+        <source>No zone matches “%1”</source>
+        <translation>Keine Zone passt zu „%1“</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,172 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vt::Shell</name>
+    <message>
+        <source>No web browser could be started. The address is:
+
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est :
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is the maker&apos;s web address.</extracomment>
+        <translation>Visiter %1</translation>
+    </message>
+    <message>
+        <source>HINT: to see the date, <byte value="xd"/>
+press left mouse button on the clock</source>
+        <translation>ASTUCE : pour voir la date, appuyez<byte value="xd"/>
+sur le bouton gauche sur l&apos;horloge</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockForm</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>fuseau indisponible</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, indisponible</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>Le fuseau %1 ne figure pas dans la base des fuseaux horaires de ce système. L&apos;horloge est conservée pour son retour.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>Le fichier du fuseau %1 est illisible. L&apos;horloge affichera de nouveau l&apos;heure dès que possible.</translation>
+    </message>
+    <message>
+        <source>The clocks could not be saved to %1.
+
+%2
+
+They are kept while the clock runs, and saving is tried again at the next change.</source>
+        <translation>Les horloges n&apos;ont pas pu être enregistrées dans %1.
+
+%2
+
+Elles sont conservées tant que le programme tourne, et l&apos;enregistrement sera retenté à la prochaine modification.</translation>
+    </message>
+    <message>
+        <source>The settings file holds %1 clocks; a window shows at most %2. The first %2 are shown, and the others are kept in the file as they are.</source>
+        <translation>Le fichier de réglages contient %1 horloges ; une fenêtre en affiche au plus %2. Les %2 premières sont affichées, les autres restent telles quelles dans le fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
+        <translation>
+            <numerusform>La base des fuseaux horaires a changé depuis l&apos;enregistrement des horloges, et %n horloge n&apos;a pas pu être associée à son fuseau par son nom. Elle affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre : choisissez de nouveau son fuseau avec « Choisir le fuseau horaire ».</numerusform>
+            <numerusform>La base des fuseaux horaires a changé depuis l&apos;enregistrement des horloges, et %n horloges n&apos;ont pas pu être associées à leur fuseau par leur nom. Chacune affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre : choisissez de nouveau son fuseau avec « Choisir le fuseau horaire ».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>AlwaysOn&amp;Top</source>
+        <translation>Toujours au &amp;premier plan</translation>
+    </message>
+    <message>
+        <source>&amp;Select TimeZone</source>
+        <translation>&amp;Choisir le fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Switch 12/24 hours format</source>
+        <translation>Basculer entre 12 h et 24 h</translation>
+    </message>
+    <message>
+        <source>&amp;Add clock</source>
+        <translation>&amp;Ajouter une horloge</translation>
+    </message>
+    <message>
+        <source>&amp;Remove clock</source>
+        <translation>&amp;Supprimer l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>À propos ...</translation>
+    </message>
+    <message>
+        <source>Go To %1 Homepage</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation>Aller sur le site de %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get TimeZone information</source>
+        <translation>Impossible d&apos;obtenir les informations de fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Heure locale</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TSettingsStore</name>
+    <message>
+        <source>The file could not be read at start, so it is not replaced.</source>
+        <translation>Le fichier n&apos;a pas pu être lu au démarrage ; il n&apos;est donc pas remplacé.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation>Le fichier est protégé en écriture.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TTZSelectDlg</name>
+    <message>
+        <source>TimeZone Selection</source>
+        <translation>Choix du fuseau horaire</translation>
+    </message>
+    <message>
+        <source>City, country or zone</source>
+        <translation>Ville, pays ou fuseau</translation>
+    </message>
+    <message>
+        <source>Find a zone</source>
+        <translation>Rechercher un fuseau</translation>
+    </message>
+    <message>
+        <source>Alias:</source>
+        <translation>Alias :</translation>
+    </message>
+    <message>
+        <source>No zone matches “%1”</source>
+        <translation>Aucun fuseau ne correspond à « %1 »</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,171 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vt::Shell</name>
+    <message>
+        <source>No web browser could be started. The address is:
+
+%1</source>
+        <translation>Web ブラウザーを起動できませんでした。アドレス:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>無断複写・転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is the maker&apos;s web address.</extracomment>
+        <translation>%1 を開く</translation>
+    </message>
+    <message>
+        <source>HINT: to see the date, <byte value="xd"/>
+press left mouse button on the clock</source>
+        <translation>ヒント: 日付を表示するには、<byte value="xd"/>
+時計の上でマウスの左ボタンを押します</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockForm</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>タイムゾーンを利用できません</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1、利用できません</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>タイムゾーン %1 はこのシステムのタイムゾーン データベースにありません。戻ったときのために時計は保持されます。</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>%1 のゾーン ファイルを読み取れません。読み取れるようになると、時計は再び時刻を表示します。</translation>
+    </message>
+    <message>
+        <source>The clocks could not be saved to %1.
+
+%2
+
+They are kept while the clock runs, and saving is tried again at the next change.</source>
+        <translation>時計を %1 に保存できませんでした。
+
+%2
+
+時計はプログラムの実行中は保持され、次の変更時に再び保存を試みます。</translation>
+    </message>
+    <message>
+        <source>The settings file holds %1 clocks; a window shows at most %2. The first %2 are shown, and the others are kept in the file as they are.</source>
+        <translation>設定ファイルには %1 個の時計があります。1 つのウィンドウに表示できるのは最大 %2 個です。最初の %2 個を表示し、残りはそのままファイルに保持します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
+        <translation>
+            <numerusform>時計を保存した後にタイムゾーン データベースが変更され、%n 個の時計を名前でタイムゾーンに対応付けられませんでした。各時計は保存された位置にあるタイムゾーンを表示していますが、別のタイムゾーンである可能性があります。「タイムゾーンを選択」でもう一度選んでください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>AlwaysOn&amp;Top</source>
+        <translation>常に手前に表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Select TimeZone</source>
+        <translation>タイムゾーンを選択(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Switch 12/24 hours format</source>
+        <translation>12/24 時間表示を切り替え</translation>
+    </message>
+    <message>
+        <source>&amp;Add clock</source>
+        <translation>時計を追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove clock</source>
+        <translation>時計を削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>バージョン情報...</translation>
+    </message>
+    <message>
+        <source>Go To %1 Homepage</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation>%1 のホームページへ</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get TimeZone information</source>
+        <translation>タイムゾーン情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>現地時刻</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TSettingsStore</name>
+    <message>
+        <source>The file could not be read at start, so it is not replaced.</source>
+        <translation>起動時にファイルを読み取れなかったため、置き換えません。</translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation>ファイルは書き込み禁止です。</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TTZSelectDlg</name>
+    <message>
+        <source>TimeZone Selection</source>
+        <translation>タイムゾーンの選択</translation>
+    </message>
+    <message>
+        <source>City, country or zone</source>
+        <translation>都市、国、タイムゾーン</translation>
+    </message>
+    <message>
+        <source>Find a zone</source>
+        <translation>タイムゾーンを検索</translation>
+    </message>
+    <message>
+        <source>Alias:</source>
+        <translation>別名:</translation>
+    </message>
+    <message>
+        <source>No zone matches “%1”</source>
+        <translation>「%1」に一致するタイムゾーンはありません</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,173 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vt::Shell</name>
+    <message>
+        <source>No web browser could be started. The address is:
+
+%1</source>
+        <translation>Не удалось запустить веб-браузер. Адрес:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Все права защищены.</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <extracomment>%1 is the maker&apos;s web address.</extracomment>
+        <translation>Посетить %1</translation>
+    </message>
+    <message>
+        <source>HINT: to see the date, <byte value="xd"/>
+press left mouse button on the clock</source>
+        <translation>СОВЕТ: чтобы увидеть дату, нажмите<byte value="xd"/>
+левую кнопку мыши на часах</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockForm</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>пояс недоступен</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, недоступен</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>Пояса %1 нет в базе часовых поясов этой системы. Часы сохраняются до его возвращения.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>Не удаётся прочитать файл пояса %1. Часы снова покажут время, как только это станет возможно.</translation>
+    </message>
+    <message>
+        <source>The clocks could not be saved to %1.
+
+%2
+
+They are kept while the clock runs, and saving is tried again at the next change.</source>
+        <translation>Не удалось сохранить часы в %1.
+
+%2
+
+Они сохраняются, пока программа работает, и попытка сохранения повторится при следующем изменении.</translation>
+    </message>
+    <message>
+        <source>The settings file holds %1 clocks; a window shows at most %2. The first %2 are shown, and the others are kept in the file as they are.</source>
+        <translation>Файл настроек содержит часов: %1; окно показывает не более %2. Показаны первые %2, остальные сохраняются в файле без изменений.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
+        <translation>
+            <numerusform>База часовых поясов изменилась после сохранения часов, и не удалось сопоставить с поясом по имени часов: %n. Каждые из них показывают пояс с сохранённой позиции, который может оказаться другим: выберите пояс заново через «Выбрать часовой пояс».</numerusform>
+            <numerusform>База часовых поясов изменилась после сохранения часов, и не удалось сопоставить с поясом по имени часов: %n. Каждые из них показывают пояс с сохранённой позиции, который может оказаться другим: выберите пояс заново через «Выбрать часовой пояс».</numerusform>
+            <numerusform>База часовых поясов изменилась после сохранения часов, и не удалось сопоставить с поясом по имени часов: %n. Каждые из них показывают пояс с сохранённой позиции, который может оказаться другим: выберите пояс заново через «Выбрать часовой пояс».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>AlwaysOn&amp;Top</source>
+        <translation>&amp;Поверх всех окон</translation>
+    </message>
+    <message>
+        <source>&amp;Select TimeZone</source>
+        <translation>&amp;Выбрать часовой пояс</translation>
+    </message>
+    <message>
+        <source>Switch 12/24 hours format</source>
+        <translation>Переключить формат 12/24 часа</translation>
+    </message>
+    <message>
+        <source>&amp;Add clock</source>
+        <translation>&amp;Добавить часы</translation>
+    </message>
+    <message>
+        <source>&amp;Remove clock</source>
+        <translation>&amp;Удалить часы</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>О программе ...</translation>
+    </message>
+    <message>
+        <source>Go To %1 Homepage</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation>Перейти на сайт %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t get TimeZone information</source>
+        <translation>Не удалось получить сведения о часовых поясах</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Местное время</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TSettingsStore</name>
+    <message>
+        <source>The file could not be read at start, so it is not replaced.</source>
+        <translation>Файл не удалось прочитать при запуске, поэтому он не заменяется.</translation>
+    </message>
+    <message>
+        <source>The file is write-protected.</source>
+        <translation>Файл защищён от записи.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TTZSelectDlg</name>
+    <message>
+        <source>TimeZone Selection</source>
+        <translation>Выбор часового пояса</translation>
+    </message>
+    <message>
+        <source>City, country or zone</source>
+        <translation>Город, страна или пояс</translation>
+    </message>
+    <message>
+        <source>Find a zone</source>
+        <translation>Найти часовой пояс</translation>
+    </message>
+    <message>
+        <source>Alias:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>No zone matches “%1”</source>
+        <translation>Ничего не найдено по запросу «%1»</translation>
+    </message>
+</context>
+</TS>
