@@ -11,6 +11,8 @@ namespace vt {
 inline constexpr int crURLCursor = 1458;
 
 class TQorURLLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TQorURLLabel(QWidget* owner);
 

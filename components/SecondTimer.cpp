@@ -18,6 +18,8 @@ constexpr std::chrono::microseconds kSpare{100};
 
 // The one wake-up that every running second timer shares: armed while any runs.
 class TSecondBoundary : public QObject {
+    Q_OBJECT
+
 public:
     TSecondBoundary() : QObject(QCoreApplication::instance()), FWakeUp(this, [this] { Tick(); }) {
         connect(&ClockChanges(), &TClockChanges::Changed, this, [this] {
@@ -108,3 +110,5 @@ std::chrono::milliseconds TSecondTimer::remainingTime() const {
 }
 
 }  // namespace vt
+
+#include "SecondTimer.moc"

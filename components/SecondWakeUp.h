@@ -13,6 +13,8 @@
 namespace vt {
 
 class TSecondWakeUp : public QObject {
+    Q_OBJECT
+
 public:
     TSecondWakeUp(QObject* parent, std::function<void()> woken);
     ~TSecondWakeUp() override;

@@ -31,6 +31,8 @@ void ApplyStaysOnTop(QWindow* window, bool onTop) {
 // window's state afresh when it maps it, and its own way of changing the flag before
 // that re-creates the native window, leaving the widget with a stale window id.
 class PendingStacking : public QObject {
+    Q_OBJECT
+
 public:
     PendingStacking(QWindow* window, bool onTop) : QObject(window), window_(window), onTop_(onTop) {
         window->installEventFilter(this);
@@ -78,3 +80,5 @@ bool SetWindowPos(HWND window, HWND insertAfter, int, int, int, int, UINT swpFla
 }
 
 }  // namespace vt
+
+#include "WindowPos.moc"

@@ -152,15 +152,6 @@ void TakeBackFullScreen(xcb_connection_t* connection, QWindow* window,
 
 }  // namespace
 
-std::optional<bool> X11StateAbove(QWindow* window) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr || window == nullptr) {
-        return std::nullopt;
-    }
-    static const xcb_atom_t netWmStateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
-    return Holds(NetWmState(connection, window), netWmStateAbove);
-}
-
 TX11StateWatch::TX11StateWatch(QWindow* window, std::function<void(bool)> changed,
                                std::function<void()> placed)
     : window_(window), changed_(std::move(changed)), placed_(std::move(placed)) {

@@ -29,9 +29,6 @@ std::optional<QPoint> X11ScreenPosition(QWindow* window);
 // asked.
 bool SyncX11Position(QWindow* window);
 
-// Whether _NET_WM_STATE of the window holds _NET_WM_STATE_ABOVE; nullopt off X11.
-std::optional<bool> X11StateAbove(QWindow* window);
-
 // Tells when the window manager changes a window's _NET_WM_STATE (its layer menu, a
 // keyboard shortcut): `changed` gets whether the window is now above others. The
 // window is of fixed size: fullscreen and maximised states are asked away again.

@@ -20,10 +20,6 @@ bool SyncX11Position(QWindow*) {
     return false;
 }
 
-std::optional<bool> X11StateAbove(QWindow*) {
-    return std::nullopt;
-}
-
 TX11StateWatch::TX11StateWatch(QWindow* window, std::function<void(bool)> changed,
                                std::function<void()> placed)
     : window_(window), changed_(std::move(changed)), placed_(std::move(placed)) {}

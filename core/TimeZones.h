@@ -20,7 +20,6 @@ struct TTimeZoneInfo {
     // of it shows that rather than UTC.
     bool Unreadable = false;
 };
-using PTimeZoneInfo = TTimeZoneInfo*;
 using TTimeZoneList = std::vector<std::unique_ptr<TTimeZoneInfo>>;
 
 inline constexpr char kNtZonesKey[] = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";

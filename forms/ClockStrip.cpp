@@ -26,22 +26,14 @@ void SetLook(TMyQorClock* clock) {
     clock->setFont(font);
 }
 
-void SetParent(TMyQorClock* clock, QWidget* parent) {
-    if (clock->parentWidget() != parent) {  // Qt redoes a parenting even to the same parent
-        clock->setParent(parent);
-    }
-    clock->show();
-}
-
 }  // namespace
 
 void TClockForm::CreateLocalClock() {
     FLocalClock = new TMyQorClock(this);
     SetLook(FLocalClock);
-    SetParent(FLocalClock, this);
+    FLocalClock->show();
     FLocalClock->resize(kLocalClockWidth, FLocalClock->height());
     FLocalClock->SetAlign(TAlign::alLeft);
-    FLocalClock->SetUseTimer(true);
     FLocalClock->ShowSeconds = true;
     FLocalClock->LocalTime = true;
     FinishSetUp(FLocalClock);
@@ -52,12 +44,11 @@ void TClockForm::AddItemClick(QObject*) {
         return;  // the window is closing
     }
     auto* clock = new TMyQorClock(this, false);  // the main timer ticks it
-    SetParent(clock, this);
+    clock->show();
     SetLook(clock);
     clock->resize(kAddedClockWidth, clock->height());
     SetClientWidth(ClientWidth() + kAddedClockWidth);
     clock->SetAlign(TAlign::alLeft);
-    clock->SetUseTimer(false);
     clock->ShowSeconds = false;
     clock->LocalTime = true;
     FinishSetUp(clock);

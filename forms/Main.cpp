@@ -293,12 +293,11 @@ void TClockForm::KeepOnScreen() {
 }
 
 void TClockForm::closeEvent(QCloseEvent* event) {
-    TCloseAction action = TCloseAction::caHide;
-    FormClose(this, action);
+    FormClose(this);
     event->accept();
 }
 
-void TClockForm::FormClose(QObject*, TCloseAction&) {
+void TClockForm::FormClose(QObject*) {
     FSaveTimer->stop();
     SaveClocks(true);
     FClocks.reset();  // the clocks themselves belong to the window

@@ -35,8 +35,6 @@ bool PointInBounds(QPoint point, QRect bounds);
 inline constexpr int HTCLIENT = 1;
 inline constexpr int HTCAPTION = 2;
 
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
-
 using TClockList = std::vector<TMyQorClock*>;
 
 // What the window takes from outside; the defaults are the system's.
@@ -90,7 +88,7 @@ public:
     void SelectTZItemClick(QObject* Sender);
     void AboutItemClick(QObject* Sender);
     void RemoveItemClick(QObject* Sender);
-    void FormClose(QObject* Sender, TCloseAction& Action);
+    void FormClose(QObject* Sender);
     void HalcItemClick(QObject* Sender);
     void FormatItemClick(QObject* Sender);
 

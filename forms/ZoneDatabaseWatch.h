@@ -13,6 +13,8 @@
 namespace vt {
 
 class TZoneDatabaseWatch : public QObject {
+    Q_OBJECT
+
 public:
     TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent);
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -93,15 +94,14 @@ TEST_F(AtomicFile, LeavesAWriteProtectedFileAlone) {
         << "a folder where the file should be";
 }
 
+// The write fails however privileged the writer: a file whose name takes the whole of
+// NAME_MAX leaves no room for its temporary's suffix.
 TEST_F(AtomicFile, FailedWriteKeepsTheOldFile) {
-    ASSERT_EQ(WriteFileAtomically(path, kOld), TWriteOutcome::kWritten);
-    ASSERT_EQ(chmod(dir.c_str(), 0500), 0);
-    if (access(dir.c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "running as a user that may write anywhere";
-    }
-    EXPECT_FALSE(IsWritableDirectory(dir));
-    EXPECT_EQ(WriteFileAtomically(path, ""), TWriteOutcome::kFailed);
-    EXPECT_EQ(ReadWholeFile(path), kOld);
+    const std::string longest = dir + "/" + std::string(NAME_MAX, 'c');
+    ASSERT_TRUE(std::ofstream(longest) << kOld);
+    EXPECT_EQ(WriteFileAtomically(longest, ""), TWriteOutcome::kFailed);
+    EXPECT_EQ(ReadWholeFile(longest), kOld);
+    EXPECT_FALSE(IsWritableDirectory(longest)) << "a file is no folder to write in";
 }
 
 TEST_F(AtomicFile, WriteCutShortKeepsTheOldFile) {
