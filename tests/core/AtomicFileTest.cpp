@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "core/AtomicFile.h"
+#include "tests/support/TempDir.h"
 
 namespace vt {
 namespace {
@@ -22,23 +23,16 @@ constexpr char kOld[] = "1\r\nF\r\nkeep me\r\n";
 
 class AtomicFile : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vtclock-atomic-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        path = dir + "/VtClock.cfg";
-    }
-    void TearDown() override {
-        chmod(dir.c_str(), 0700);
-        fs::remove_all(dir);
-    }
+    void SetUp() override { path = dir + "/VtClock.cfg"; }
     std::size_t Entries() const { return std::distance(fs::directory_iterator(dir), {}); }
     static mode_t Mode(const std::string& file) {
         struct stat info {};
         stat(file.c_str(), &info);
         return info.st_mode & 07777;
     }
-    std::string dir, path;
+    test::TTempDir temp{"vtclock-atomic"};
+    std::string dir = temp.Path();
+    std::string path;
 };
 
 TEST_F(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {

@@ -8,6 +8,7 @@
 #include "core/SavedZoneFinder.h"
 #include "core/SavedZoneNames.h"
 #include "core/SettingsFile.h"
+#include "tests/support/TempDir.h"
 
 namespace vt {
 namespace {
@@ -105,8 +106,8 @@ TEST_F(SavedZoneFinderTest, FollowsTheDatabasesRenames) {
 
 TEST_F(SavedZoneFinderTest, WithoutTheLinkListTheSameFileTells) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "vtclock-finder-test";
-    fs::remove_all(dir);
+    const test::TTempDir temp("vtclock-finder");
+    const fs::path dir = temp.Path();
     fs::create_directories(dir / "Test");
     fs::copy_file(fs::path(VT_ZONEINFO_SLIM) / "Test/Kyiv", dir / "Test/Kyiv");
     fs::create_symlink("Kyiv", dir / "Test/Kiev");
@@ -114,7 +115,6 @@ TEST_F(SavedZoneFinderTest, WithoutTheLinkListTheSameFileTells) {
     EXPECT_EQ(finder.Find("Test/Kiev"), 2u);
     EXPECT_EQ(TSavedZoneFinder(zones, "").Find("Test/Kiev"), std::nullopt)
         << "a catalogue with no database behind it matches names as they stand";
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,36 +7,32 @@
 #include "core/ZoneConversion.h"
 #include "core/ZoneRuleBook.h"
 #include "core/ZoneTimeline.h"
+#include "tests/support/TempDir.h"
 
 namespace vt {
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(Tzif, SlimFileKeepsItsRulesInTheFooter) {
-    const auto zone = ParseTzif(Slurp(VT_ZONEINFO_SLIM "/Test/Berlin"));
+    const auto zone = ParseTzif(test::FileBytes(VT_ZONEINFO_SLIM "/Test/Berlin"));
     ASSERT_TRUE(zone);
     EXPECT_EQ(zone->footer, "CET-1CEST,M3.5.0,M10.5.0/3");
     EXPECT_LE(zone->transitionTimes.size(), 1u);
 }
 
 TEST(Tzif, FatFileListsTransitionsToo) {
-    const auto zone = ParseTzif(Slurp(VT_ZONEINFO_FAT "/Test/Berlin"));
+    const auto zone = ParseTzif(test::FileBytes(VT_ZONEINFO_FAT "/Test/Berlin"));
     ASSERT_TRUE(zone);
     EXPECT_EQ(zone->footer, "CET-1CEST,M3.5.0,M10.5.0/3");
     EXPECT_GT(zone->transitionTimes.size(), 50u);
 }
 
 TEST(Tzif, RejectsDamagedFiles) {
-    const std::string good = Slurp(VT_ZONEINFO_FAT "/Test/New_York");
+    const std::string good = test::FileBytes(VT_ZONEINFO_FAT "/Test/New_York");
     ASSERT_TRUE(ParseTzif(good));
 
     std::vector<std::string> damaged;
     damaged.push_back("");
-    damaged.push_back(Slurp(VT_ZONEINFO_FAT "/Test/Broken"));
+    damaged.push_back(test::FileBytes(VT_ZONEINFO_FAT "/Test/Broken"));
     damaged.push_back("TZjf" + good.substr(4));          // magic
     damaged.push_back(good.substr(0, good.size() / 2));  // cut short
     damaged.push_back(good.substr(0, good.size() - 1));  // footer's newline lost
@@ -49,7 +45,7 @@ TEST(Tzif, RejectsDamagedFiles) {
 }
 
 TEST(Tzif, EveryTruncationIsRefusedWithoutReadingPastTheEnd) {
-    const std::string good = Slurp(VT_ZONEINFO_SLIM "/Test/Sydney");
+    const std::string good = test::FileBytes(VT_ZONEINFO_SLIM "/Test/Sydney");
     for (std::size_t size = 0; size < good.size(); ++size) {
         EXPECT_FALSE(ParseTzif(good.substr(0, size))) << size;
     }

@@ -96,8 +96,7 @@ TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
     EXPECT_EQ(form->width(), 130);
     QApplication::processEvents();  // the quit request
     form.reset();
-    std::ifstream in(SettingsPath(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "0\r\nF\r\nkeep\r\n");
+    EXPECT_EQ(FileBytes(), "0\r\nF\r\nkeep\r\n");
 }
 
 TEST_F(ClockForm, MenuHoldsTheElevenItems) {
@@ -168,9 +167,8 @@ TEST_F(ClockForm, CloseSavesThenReleasesTheClockList) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->Clocks(), nullptr);
     form->MainTimerTimer(form->MainTimer);  // a late tick finds no list and does nothing
-    std::ifstream in(SettingsPath(), std::ios::binary);
-    ASSERT_TRUE(in) << "written even with no clock to keep";
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "");
+    ASSERT_TRUE(std::filesystem::exists(SettingsPath())) << "written even with no clock to keep";
+    EXPECT_EQ(FileBytes(), "");
 }
 
 TEST_F(ClockForm, HomePageCommandOpensTheMakersPage) {

@@ -16,6 +16,7 @@
 #include "forms/Main.h"
 #include "tests/support/ClockFixture.h"
 #include "tests/support/FakeRegistry.h"
+#include "tests/support/TempDir.h"
 
 namespace vt::test {
 
@@ -56,14 +57,6 @@ inline void WithModal(const std::function<void()>& open, const std::function<voi
 
 class FormTest : public ClockEnvironmentTest {
 protected:
-    void SetUp() override {
-        ClockEnvironmentTest::SetUp();
-        char pattern[] = "/tmp/vtclock-form-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     std::unique_ptr<TClockForm> Start(FakeRegistry registry = ThreeZones()) {
         TClockFormSetup setup;
         setup.zoneDatabase = [registry] { return std::make_unique<FakeRegistry>(registry); };
@@ -88,6 +81,10 @@ protected:
     }
 
     std::string SettingsPath() const { return dir + "/VtClock.cfg"; }
+    // The settings file's bytes, or those of its side file with `suffix`.
+    std::string FileBytes(const std::string& suffix = "") const {
+        return test::FileBytes(SettingsPath() + suffix);
+    }
 
     static void RightClick(TClockForm& form, TMyQorClock* clock) {
         QTest::mouseClick(clock, Qt::RightButton, {}, QPoint(5, 5));
@@ -109,7 +106,8 @@ protected:
         return row;
     }
 
-    std::string dir;
+    TTempDir temp{"vtclock-form"};
+    std::string dir = temp.Path();
     std::vector<std::string> messages;
     std::string systemZone = "Not/Listed";  // what the system says its zone is
 

@@ -16,10 +16,6 @@ namespace {
 
 class Saving : public test::FormTest {
 protected:
-    std::string FileBytes(const std::string& suffix = "") const {
-        std::ifstream in(SettingsPath() + suffix, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     // Gives the clock a zone and an alias as the user does, through the dialog.
     static void ChooseZone(TClockForm& form, TMyQorClock* clock, int row, const QString& alias) {
         RightClick(form, clock);

@@ -48,10 +48,6 @@ protected:
         clock->UpdateTime();
         return clock;
     }
-    std::string FileBytes() const {
-        std::ifstream in(SettingsPath(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 };
 
 TEST_F(ZoneKeeping, SavedClocksKeepTheirZoneWhenTheDatabaseGainsLosesOrRenamesZones) {
