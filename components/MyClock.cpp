@@ -21,9 +21,6 @@ void TMyQorClock::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TMyQorClock::RightClick() {
-    if (OnRightClick) {
-        OnRightClick(this);
-    }
     Q_EMIT RightClicked();
 }
 

@@ -11,12 +11,10 @@ class TMyQorClock : public TQorClock {
 public:
     using TQorClock::TQorClock;
 
-    // Raised on the release of the right button, after OnMouseUp; the clock's popup
-    // menu opens only once this has returned, so the handler decides the menu's state.
-    TNotifyEvent OnRightClick;
-
 Q_SIGNALS:
-    void RightClicked();  // beside OnRightClick, after it
+    // On the release of the right button, after MouseReleased; the clock's popup menu
+    // opens only once the receivers have returned, so they decide the menu's state.
+    void RightClicked();
 
 protected:
     void MouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) override;

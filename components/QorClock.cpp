@@ -348,10 +348,8 @@ void TQorClock::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         LeftButtonDown(event);
     }
-    if (OnMouseDown) {
-        OnMouseDown(this, ButtonOf(event->button()), event->modifiers(),
-                    event->position().toPoint().x(), event->position().toPoint().y());
-    }
+    const QPoint at = event->position().toPoint();
+    Q_EMIT MousePressed(ButtonOf(event->button()), event->modifiers(), at.x(), at.y());
 }
 
 // The second press of a double click shows the date as well as the first.
@@ -386,17 +384,12 @@ void TQorClock::LeftButtonUp(QMouseEvent* event) {
     const bool pressedHere = FCapturing;
     EndCapture();
     if (pressedHere && rect().contains(event->position().toPoint())) {
-        if (OnClick) {
-            OnClick(this);
-        }
         Q_EMIT Clicked();
     }
 }
 
 void TQorClock::MouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
-    if (OnMouseUp) {
-        OnMouseUp(this, Button, Shift, X, Y);
-    }
+    Q_EMIT MouseReleased(Button, Shift, X, Y);
 }
 
 void TQorClock::CancelMode() {

@@ -71,15 +71,14 @@ public:
     bool ShowHint = false;
     bool ParentShowHint = true;
 
-    TNotifyEvent OnClick;
-    TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-
     // The timer while UseTimer is on; tests look at it.
     const TSecondTimer* Timer() const { return FTimer; }
 
-    // Beside the events above, for Qt's own tools (QSignalSpy, connections by type).
+    // The clock's events, delivered at once (direct connections), in this order: a
+    // press, then on the release the release and, for a left click, the click.
 Q_SIGNALS:
+    void MousePressed(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MouseReleased(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void Clicked();
     void CaptionChanged(const QString& caption);
 

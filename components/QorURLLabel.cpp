@@ -42,9 +42,7 @@ void TQorURLLabel::SetCursorNumber(int number) {
 }
 
 void TQorURLLabel::Click() {
-    if (OnClick) {
-        OnClick(this);
-    }
+    Q_EMIT Clicked();
     OpenURL();
 }
 

@@ -17,7 +17,6 @@ public:
     explicit TQorURLLabel(QWidget* owner);
 
     QString URL;
-    TNotifyEvent OnClick;
 
     // Sizes the label to its caption while on.
     bool AutoSize() const { return FAutoSize; }
@@ -28,9 +27,12 @@ public:
     int Cursor() const { return FCursor; }
     void SetCursorNumber(int number);
 
-    // Runs OnClick, then opens the address.
+    // Tells of the click, then opens the address.
     virtual void Click();
     void OpenURL();
+
+Q_SIGNALS:
+    void Clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

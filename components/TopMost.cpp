@@ -32,9 +32,6 @@ TTopMost::TTopMost(QWidget* owner) : QObject(RequireWindow(owner)) {
         [this](bool above) {
             if (above != FTopMost && !DesignMode) {
                 FTopMost = above;
-                if (OnTopMostChanged) {
-                    OnTopMostChanged(above);
-                }
                 Q_EMIT TopMostChanged(above);
             }
         },

@@ -30,12 +30,10 @@ public:
 
     void ApplyTopMost();
 
-    // Raised when the window manager puts the window above others or takes it out of
-    // that layer on its own (its layer menu): TopMost follows, and this tells the owner.
-    std::function<void(bool topMost)> OnTopMostChanged;
-
 Q_SIGNALS:
-    void TopMostChanged(bool topMost);  // beside OnTopMostChanged, after it
+    // The window manager put the window above others or took it out of that layer on
+    // its own (its layer menu): TopMost follows, and this tells the owner.
+    void TopMostChanged(bool topMost);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

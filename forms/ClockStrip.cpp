@@ -67,7 +67,7 @@ void TClockForm::FinishSetUp(TMyQorClock* clock) {
     clock->PopupMenu = Popup;
     clock->ShowHint = true;
     clock->ParentShowHint = false;
-    clock->OnRightClick = [this](QObject* sender) { ClockRightClick(sender); };
+    connect(clock, &TMyQorClock::RightClicked, this, [this, clock] { ClockRightClick(clock); });
     if (FRestoring) {
         return;  // named and given its text once its zone is set
     }

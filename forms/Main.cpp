@@ -73,10 +73,10 @@ TClockForm::TClockForm(TClockFormSetup setup)
 
     TopWin = new TTopMost(this);
     TopWin->setObjectName(QStringLiteral("TopWin"));
-    TopWin->OnTopMostChanged = [this](bool topMost) {
+    connect(TopWin, &TTopMost::TopMostChanged, this, [this](bool topMost) {
         OnTop->setChecked(topMost);
         ClocksChanged();
-    };
+    });
     setAccessibleName(QStringLiteral("Vantri.Clock"));
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { KeepOnScreen(); });
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { KeepOnScreen(); });
@@ -189,11 +189,11 @@ bool TClockForm::ReadTimeZones() {
     FZoneRules = std::move(catalogue.rules);
     FTimeZones = std::move(catalogue.zones);
     FZoneWatch = new TZoneDatabaseWatch(QString::fromStdString(FZoneRules->Dir()), this);
-    FZoneWatch->OnChange = [this] {
+    connect(FZoneWatch, &TZoneDatabaseWatch::Changed, this, [this] {
         FZoneRules->Reread();
         FZoneSearchLocale.clear();      // links and tables may have changed too
         FZoneWatch->Watch(FTimeZones);  // a replaced folder is a new folder to watch
-    };
+    });
     FZoneWatch->Watch(FTimeZones);
     // The catalogue may have been read ahead: an update of the database before the
     // watch began is one to catch up with, and the rules are brought to this moment.

@@ -40,9 +40,7 @@ TZoneDatabaseWatch::TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent)
         if (path == above_ && FolderIdentity(dir_) == watched_.value(dir_)) {
             return;
         }
-        if (OnChange) {
-            OnChange();
-        }
+        Q_EMIT Changed();
     });
 }
 

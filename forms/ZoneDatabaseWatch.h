@@ -29,7 +29,9 @@ public:
     // file times lag the clock by up to a kernel tick.
     bool ChangedSince(std::filesystem::file_time_type moment) const;
 
-    std::function<void()> OnChange;
+Q_SIGNALS:
+    // Something of the database changed: reread it, and call Watch again.
+    void Changed();
 
 private:
     QString dir_;

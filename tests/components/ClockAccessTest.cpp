@@ -110,7 +110,8 @@ protected:
             clock->SetUseTimer(false);
             clock->LocalTime = true;
             clock->PopupMenu = &menu;
-            clock->OnRightClick = [this](QObject* sender) { rightClicked = sender; };
+            QObject::connect(clock, &TMyQorClock::RightClicked,
+                             [this, clock] { rightClicked = clock; });
             clock->UpdateTime();
             clocks.push_back(clock);
         }
@@ -163,7 +164,7 @@ TEST_F(ClockRow, QtSeesTheClocksAndTheirSignals) {
     menu.close();
     QTest::mouseClick(clocks[0], Qt::LeftButton);
     EXPECT_EQ(rightClicked.count(), 1);
-    EXPECT_EQ(this->rightClicked, clocks[0]) << "OnRightClick still runs";
+    EXPECT_EQ(this->rightClicked, clocks[0]) << "the connected handler ran";
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_GE(caption.count(), 2) << "the date while held, then the time";
 }

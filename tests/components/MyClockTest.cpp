@@ -20,15 +20,13 @@ protected:
         clock->PopupMenu = &menu;
         menu.addAction(QStringLiteral("&Add clock"));
         QObject::connect(&menu, &QMenu::aboutToShow, [this] { steps.push_back("menu"); });
-        clock->OnMouseUp = [this](QObject* sender, TMouseButton, Qt::KeyboardModifiers, int, int) {
-            EXPECT_EQ(sender, clock);
-            steps.push_back("mouse up");
-        };
-        clock->OnRightClick = [this](QObject* sender) {
-            EXPECT_EQ(sender, clock);
+        QObject::connect(
+            clock, &TQorClock::MouseReleased,
+            [this](TMouseButton, Qt::KeyboardModifiers, int, int) { steps.push_back("mouse up"); });
+        QObject::connect(clock, &TMyQorClock::RightClicked, [this] {
             EXPECT_FALSE(menu.isVisible()) << "the handler runs before the menu opens";
             steps.push_back("right click");
-        };
+        });
         window.move(100, 100);
         window.resize(200, 100);
         window.show();
@@ -53,7 +51,7 @@ TEST_F(MyClock, RightReleaseRaisesMouseUpThenRightClickThenOpensTheMenuThere) {
 }
 
 TEST_F(MyClock, WithoutAHandlerTheMenuStillOpens) {
-    clock->OnRightClick = nullptr;
+    QObject::disconnect(clock, &TMyQorClock::RightClicked, nullptr, nullptr);
     QTest::mouseClick(clock, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(steps, (std::vector<std::string>{"mouse up", "menu"}));
 }

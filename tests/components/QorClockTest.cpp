@@ -111,7 +111,7 @@ protected:
         clock = new TQorClock(&window);
         clock->SetUseTimer(false);
         clock->LocalTime = true;
-        clock->OnClick = [this](QObject*) { ++clicks; };
+        QObject::connect(clock, &TQorClock::Clicked, [this] { ++clicks; });
         window.resize(300, 100);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -153,9 +153,9 @@ TEST_F(QorClockMouse, TicksWhileHeldShowTheDate) {
 
 TEST_F(QorClockMouse, PopupTakingThePointerEndsThePress) {
     std::vector<QPoint> mouseUps;
-    clock->OnMouseUp = [&](QObject*, TMouseButton, Qt::KeyboardModifiers, int x, int y) {
-        mouseUps.emplace_back(x, y);
-    };
+    QObject::connect(
+        clock, &TQorClock::MouseReleased,
+        [&](TMouseButton, Qt::KeyboardModifiers, int x, int y) { mouseUps.emplace_back(x, y); });
     QTest::mousePress(clock, Qt::LeftButton, {}, QPoint(10, 10));
     QMenu menu;
     menu.addAction(QStringLiteral("item"));

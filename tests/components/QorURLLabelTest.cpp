@@ -20,10 +20,7 @@ protected:
         label = new TQorURLLabel(&window);
         label->SetCaption(QStringLiteral("Visit vantri.example"));
         label->URL = QStringLiteral("https://vantri.example/clock");
-        label->OnClick = [this](QObject* sender) {
-            EXPECT_EQ(sender, label);
-            steps.push_back("click");
-        };
+        QObject::connect(label, &TQorURLLabel::Clicked, [this] { steps.push_back("click"); });
         window.resize(300, 100);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

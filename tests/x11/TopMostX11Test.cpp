@@ -74,7 +74,7 @@ TEST(TopMostX11, FollowsTheWindowManagersLayerChanges) {
     form.setFixedSize(70, 40);
     TTopMost top(&form);
     std::vector<bool> told;
-    top.OnTopMostChanged = [&](bool above) { told.push_back(above); };
+    QObject::connect(&top, &TTopMost::TopMostChanged, [&](bool above) { told.push_back(above); });
     top.SetTopMost(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
