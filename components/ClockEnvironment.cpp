@@ -5,6 +5,7 @@ namespace vt {
 namespace {
 TTimeSource* injectedSource = nullptr;
 const TLocaleData* injectedLocale = nullptr;
+std::uint64_t generation = 0;
 }  // namespace
 
 TTimeSource& ClockTimeSource() {
@@ -19,9 +20,14 @@ const TLocaleData& ClockLocale() {
 
 void SetClockTimeSource(TTimeSource* source) {
     injectedSource = source;
+    ++generation;
 }
 void SetClockLocale(const TLocaleData* locale) {
     injectedLocale = locale;
+    ++generation;
+}
+std::uint64_t ClockEnvironmentGeneration() {
+    return generation;
 }
 
 }  // namespace vt

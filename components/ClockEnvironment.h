@@ -2,6 +2,8 @@
 // the system clock and the locale of its environment; tests hand in their own.
 #pragma once
 
+#include <cstdint>
+
 #include "core/LocaleData.h"
 #include "core/SystemClock.h"
 
@@ -13,5 +15,9 @@ const TLocaleData& ClockLocale();
 // For tests: nullptr restores the system's.
 void SetClockTimeSource(TTimeSource* source);
 void SetClockLocale(const TLocaleData* locale);
+
+// Counts the changes above: a text computed under one count is stale under another,
+// even where a new source or locale sits at the address of the old one.
+std::uint64_t ClockEnvironmentGeneration();
 
 }  // namespace vt

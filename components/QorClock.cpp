@@ -171,7 +171,7 @@ void TQorClock::UpdateTime() {
     }
     const SYSTEMTIME utc = source.GetSystemTime();
     const std::int64_t now = IsValidSystemTime(utc) ? SystemTimeToUnixMs(utc) : 0;
-    const TTextValidity key{AM_PM, FTimeZone, &source, &locale};
+    const TTextValidity key{AM_PM, FTimeZone, ClockEnvironmentGeneration()};
     if (FTextValid && FTextValid->key == key && now >= FTextValid->from &&
         now < FTextValid->until) {
         return;

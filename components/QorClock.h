@@ -129,8 +129,7 @@ private:
     struct TTextValidity {
         bool amPm;
         TIME_ZONE_INFORMATION zone;
-        const void* source;
-        const void* locale;
+        std::uint64_t environment;  // ClockEnvironmentGeneration()
         friend bool operator==(const TTextValidity&, const TTextValidity&) = default;
     };
     struct TTextCache {
