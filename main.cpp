@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "components/X11Window.h"
-#include "core/SystemClock.h"
-#include "core/ZoneInfoRegistry.h"
+#include "core/model/SystemClock.h"
+#include "core/rules/ZoneInfoRegistry.h"
 #include "forms/Application.h"
 #include "forms/Main.h"
 #include "forms/SettingsLocation.h"

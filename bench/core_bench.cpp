@@ -4,12 +4,12 @@
 
 #include <ctime>
 
-#include "core/ClockText.h"
-#include "core/LocaleData.h"
-#include "core/SystemClock.h"
-#include "core/TimeZones.h"
-#include "core/ZoneInfoRegistry.h"
-#include "core/ZoneRuleBook.h"
+#include "core/model/ClockText.h"
+#include "core/model/LocaleData.h"
+#include "core/model/SystemClock.h"
+#include "core/model/TimeZones.h"
+#include "core/rules/ZoneInfoRegistry.h"
+#include "core/rules/ZoneRuleBook.h"
 
 namespace {
 

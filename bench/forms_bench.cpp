@@ -9,8 +9,8 @@
 #include <fstream>
 #include <memory>
 
-#include "core/SystemClock.h"
-#include "core/ZoneInfoRegistry.h"
+#include "core/model/SystemClock.h"
+#include "core/rules/ZoneInfoRegistry.h"
 #include "forms/Main.h"
 
 namespace {

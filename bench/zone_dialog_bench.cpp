@@ -18,10 +18,10 @@
 #include <memory>
 #include <thread>
 
-#include "core/SystemClock.h"
-#include "core/ZoneCatalogue.h"
-#include "core/ZoneInfoRegistry.h"
-#include "core/ZoneSearchIndex.h"
+#include "core/model/SystemClock.h"
+#include "core/rules/ZoneCatalogue.h"
+#include "core/rules/ZoneInfoRegistry.h"
+#include "core/search/ZoneSearchIndex.h"
 #include "forms/Main.h"
 #include "forms/frmTZSelect.h"
 

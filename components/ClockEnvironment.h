@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/LocaleData.h"
-#include "core/SystemClock.h"
+#include "core/model/LocaleData.h"
+#include "core/model/SystemClock.h"
 
 namespace vt {
 

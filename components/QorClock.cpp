@@ -11,8 +11,8 @@
 
 #include "components/ClockAccessible.h"
 #include "components/ClockEnvironment.h"
-#include "core/CivilTime.h"
-#include "core/ClockText.h"
+#include "core/model/CivilTime.h"
+#include "core/model/ClockText.h"
 
 namespace vt {
 

@@ -14,7 +14,7 @@
 
 #include "components/ControlTypes.h"
 #include "components/SecondTimer.h"
-#include "core/WinTypes.h"
+#include "core/model/WinTypes.h"
 
 namespace vt {
 

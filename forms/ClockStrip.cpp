@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/AtomicFile.h"
+#include "core/settings/AtomicFile.h"
 #include "forms/Application.h"
 #include "forms/Main.h"
 #include "forms/Translations.h"

@@ -4,8 +4,8 @@
 #include <QtCore/QTimeZone>
 
 #include "components/ClockEnvironment.h"
-#include "core/SavedZoneFinder.h"
-#include "core/ZoneSearchIndex.h"
+#include "core/search/ZoneSearchIndex.h"
+#include "core/settings/SavedZoneFinder.h"
 #include "forms/About.h"
 #include "forms/Main.h"
 #include "forms/Placement.h"

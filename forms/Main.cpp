@@ -10,8 +10,8 @@
 
 #include "components/ClockEnvironment.h"
 #include "components/Shell.h"
-#include "core/AtomicFile.h"
-#include "core/ZoneInfoRegistry.h"
+#include "core/rules/ZoneInfoRegistry.h"
+#include "core/settings/AtomicFile.h"
 #include "forms/Application.h"
 #include "forms/Fonts.h"
 #include "forms/HomePage.h"

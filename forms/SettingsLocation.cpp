@@ -3,7 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStandardPaths>
 
-#include "core/AtomicFile.h"
+#include "core/settings/AtomicFile.h"
 
 namespace vt {
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/AtomicFile.h"
-#include "core/SavedZoneFinder.h"
-#include "core/SavedZoneNames.h"
+#include "core/settings/AtomicFile.h"
+#include "core/settings/SavedZoneFinder.h"
+#include "core/settings/SavedZoneNames.h"
 
 namespace vt {
 

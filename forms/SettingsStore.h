@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SettingsFile.h"
-#include "core/TimeZones.h"
+#include "core/model/TimeZones.h"
+#include "core/settings/SettingsFile.h"
 #include "forms/SettingsLocation.h"
 
 namespace vt {

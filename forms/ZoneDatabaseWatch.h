@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/TimeZones.h"
+#include "core/model/TimeZones.h"
 
 namespace vt {
 

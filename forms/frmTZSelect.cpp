@@ -1,7 +1,7 @@
 #include "forms/frmTZSelect.h"
 
-#include "core/SettingsFile.h"
-#include "core/ZoneSearch.h"
+#include "core/search/ZoneSearch.h"
+#include "core/settings/SettingsFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>

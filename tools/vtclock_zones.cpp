@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "core/CivilTime.h"
-#include "core/TimeZones.h"
-#include "core/ZoneConversion.h"
-#include "core/ZoneInfoRegistry.h"
-#include "core/ZoneRuleBook.h"
+#include "core/model/CivilTime.h"
+#include "core/model/TimeZones.h"
+#include "core/model/ZoneConversion.h"
+#include "core/rules/ZoneInfoRegistry.h"
+#include "core/rules/ZoneRuleBook.h"
 
 namespace {
 

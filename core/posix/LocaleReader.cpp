@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "core/LocaleData.h"
+#include "core/model/LocaleData.h"
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 // The real clock through the C library.
 #include <time.h>
 
-#include "core/SystemClock.h"
+#include "core/model/SystemClock.h"
 
 namespace vt {
 

@@ -2,7 +2,7 @@
 // date format is already a date picture.
 #include <cstdlib>
 
-#include "core/LocaleData.h"
+#include "core/model/LocaleData.h"
 #include "core/windows/Win32.h"
 
 namespace vt {

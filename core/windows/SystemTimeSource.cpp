@@ -1,5 +1,5 @@
 // The real clock from the system, which keeps it as a SYSTEMTIME already.
-#include "core/SystemClock.h"
+#include "core/model/SystemClock.h"
 #include "core/windows/Win32.h"
 
 namespace vt {

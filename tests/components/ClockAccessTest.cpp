@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "components/MyClock.h"
-#include "core/LocaleData.h"
+#include "core/model/LocaleData.h"
 #include "tests/support/ClockFixture.h"
 
 namespace vt {

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/AtomicFile.h"
+#include "core/settings/AtomicFile.h"
 #include "tests/support/TempDir.h"
 
 namespace vt {

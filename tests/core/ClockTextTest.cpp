@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ClockText.h"
-#include "core/QorTools.h"
+#include "core/model/ClockText.h"
+#include "core/model/QorTools.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Locales.h"
 #include "tests/support/ScopedOverride.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/CivilTime.h"
-#include "core/DateTimeValue.h"
+#include "core/model/CivilTime.h"
+#include "core/model/DateTimeValue.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/LocaleData.h"
+#include "core/model/LocaleData.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PosixTz.h"
+#include "core/tzdb/PosixTz.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/QorTools.h"
-#include "core/TimeZones.h"
+#include "core/model/QorTools.h"
+#include "core/model/TimeZones.h"
 #include "tests/support/FakeRegistry.h"
 #include "tests/support/ScopedOverride.h"
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/SavedZoneFinder.h"
-#include "core/SavedZoneNames.h"
-#include "core/SettingsFile.h"
+#include "core/settings/SavedZoneFinder.h"
+#include "core/settings/SavedZoneNames.h"
+#include "core/settings/SettingsFile.h"
 #include "tests/support/TempDir.h"
 
 namespace vt {

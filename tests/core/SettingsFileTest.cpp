@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 
 namespace vt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/TimeFormat.h"
+#include "core/model/TimeFormat.h"
 #include "tests/support/Locales.h"
 #include "tests/support/TestTime.h"
 

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "core/TimeZones.h"
-#include "core/TziValue.h"
+#include "core/model/TimeZones.h"
+#include "core/rules/TziValue.h"
 #include "tests/support/FakeRegistry.h"
 #include "tests/support/TestTime.h"
 

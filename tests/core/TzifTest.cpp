@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/Tzif.h"
-#include "core/ZoneConversion.h"
-#include "core/ZoneRuleBook.h"
-#include "core/ZoneTimeline.h"
+#include "core/model/ZoneConversion.h"
+#include "core/rules/ZoneRuleBook.h"
+#include "core/tzdb/Tzif.h"
+#include "core/tzdb/ZoneTimeline.h"
 #include "tests/support/TempDir.h"
 
 namespace vt {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/ZoneConversion.h"
+#include "core/model/ZoneConversion.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {

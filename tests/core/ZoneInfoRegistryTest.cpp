@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/TimeZones.h"
-#include "core/ZoneConversion.h"
-#include "core/ZoneInfoRegistry.h"
+#include "core/model/TimeZones.h"
+#include "core/model/ZoneConversion.h"
+#include "core/rules/ZoneInfoRegistry.h"
 #include "tests/support/TestTime.h"
 #include "tests/support/ZdumpOracle.h"
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/TimeZones.h"
-#include "core/ZoneConversion.h"
-#include "core/ZoneInfoRegistry.h"
-#include "core/ZoneRuleBook.h"
+#include "core/model/TimeZones.h"
+#include "core/model/ZoneConversion.h"
+#include "core/rules/ZoneInfoRegistry.h"
+#include "core/rules/ZoneRuleBook.h"
 #include "tests/support/TestTime.h"
 #include "tests/support/ZdumpOracle.h"
 

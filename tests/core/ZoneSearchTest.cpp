@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "core/SearchText.h"
-#include "core/ZoneSearchIndex.h"
+#include "core/search/SearchText.h"
+#include "core/search/ZoneSearchIndex.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {

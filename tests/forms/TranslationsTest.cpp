@@ -8,7 +8,7 @@
 #include <QtGui/QGuiApplication>
 
 #include "FormFixture.h"
-#include "core/AtomicFile.h"
+#include "core/settings/AtomicFile.h"
 #include "forms/Translations.h"
 #include "forms/frmTZSelect.h"
 

@@ -3,7 +3,7 @@
 #include <QtTest/QTest>
 
 #include "FormFixture.h"
-#include "core/ZoneSearch.h"
+#include "core/search/ZoneSearch.h"
 #include "forms/frmTZSelect.h"
 
 namespace vt {

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "FuzzInput.h"
-#include "core/TimeZones.h"
-#include "core/ZoneInfoRegistry.h"
-#include "core/ZoneRuleBook.h"
+#include "core/model/TimeZones.h"
+#include "core/rules/ZoneInfoRegistry.h"
+#include "core/rules/ZoneRuleBook.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Zone conversion and the date-time value: any rules record, any time.
 #include "FuzzInput.h"
-#include "core/CivilTime.h"
-#include "core/DateTimeValue.h"
-#include "core/ZoneConversion.h"
+#include "core/model/CivilTime.h"
+#include "core/model/DateTimeValue.h"
+#include "core/model/ZoneConversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vt::fuzz::TInput input(data, size);

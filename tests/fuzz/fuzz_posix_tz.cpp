@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "FuzzInput.h"
-#include "core/PosixTz.h"
-#include "core/ZoneConversion.h"
-#include "core/ZoneRuleBook.h"
-#include "core/ZoneTimeline.h"
+#include "core/model/ZoneConversion.h"
+#include "core/rules/ZoneRuleBook.h"
+#include "core/tzdb/PosixTz.h"
+#include "core/tzdb/ZoneTimeline.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vt::fuzz::TInput input(data, size);

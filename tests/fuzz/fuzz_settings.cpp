@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "FuzzInput.h"
-#include "core/SavedZoneNames.h"
-#include "core/SettingsFile.h"
+#include "core/settings/SavedZoneNames.h"
+#include "core/settings/SettingsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vt::fuzz::TInput input(data, size);

@@ -1,6 +1,6 @@
 // The picture formatter: any picture, any date and time, any locale texts.
 #include "FuzzInput.h"
-#include "core/TimeFormat.h"
+#include "core/model/TimeFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vt::fuzz::TInput input(data, size);

@@ -1,7 +1,7 @@
 // The TZif reader, the zone timeline on what it reads, and rules fitted to it.
-#include "core/Tzif.h"
-#include "core/ZoneRuleBook.h"
-#include "core/ZoneTimeline.h"
+#include "core/rules/ZoneRuleBook.h"
+#include "core/tzdb/Tzif.h"
+#include "core/tzdb/ZoneTimeline.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<vt::TTzif> tzif =

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "FuzzInput.h"
-#include "core/ZoneSearchIndex.h"
+#include "core/search/ZoneSearchIndex.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const vt::TTimeZoneList zones = [] {

@@ -7,7 +7,7 @@
 #include <QtCore/QObject>
 
 #include "components/ClockEnvironment.h"
-#include "core/SystemClock.h"
+#include "core/model/SystemClock.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/ScopedOverride.h"
 

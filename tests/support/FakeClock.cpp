@@ -1,6 +1,6 @@
 #include "tests/support/FakeClock.h"
 
-#include "core/CivilTime.h"
+#include "core/model/CivilTime.h"
 
 namespace vt::test {
 

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "core/SystemClock.h"
+#include "core/model/SystemClock.h"
 
 namespace vt::test {
 

@@ -1,7 +1,7 @@
 // Locales as the C library describes them, for tests that must not read the machine's.
 #pragma once
 
-#include "core/LocaleData.h"
+#include "core/model/LocaleData.h"
 
 namespace vt::test {
 

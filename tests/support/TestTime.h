@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "core/CivilTime.h"
-#include "core/WinTypes.h"
+#include "core/model/CivilTime.h"
+#include "core/model/WinTypes.h"
 
 namespace vt::test {
 

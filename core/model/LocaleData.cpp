@@ -1,0 +1,122 @@
+#include "core/model/LocaleData.h"
+
+namespace vt {
+
+namespace {
+
+const char* NonEmpty(const char* value) {
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// Builds a picture from fields and literal text; letters are picture letters or may
+// become some, so literal ones go in quotes, a run of them in one pair.
+class PictureBuilder {
+public:
+    void Field(const char* letters) {
+        CloseQuote();
+        picture_ += letters;
+    }
+    void Literal(char c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter && !quoted_) {
+            picture_ += '\'';
+            quoted_ = true;
+        } else if (!letter && c != '\'' && quoted_) {
+            CloseQuote();
+        }
+        picture_ += c == '\'' ? "''" : std::string(1, c);
+    }
+    std::string Take() {
+        CloseQuote();
+        return std::move(picture_);
+    }
+
+private:
+    void CloseQuote() {
+        if (quoted_) {
+            picture_ += '\'';
+            quoted_ = false;
+        }
+    }
+    std::string picture_;
+    bool quoted_ = false;
+};
+
+}  // namespace
+
+std::string TimeLocaleName(const char* lcAll, const char* lcTime, const char* lang) {
+    for (const char* candidate : {lcAll, lcTime, lang}) {
+        if (NonEmpty(candidate) != nullptr) {
+            return candidate;
+        }
+    }
+    return "C";
+}
+
+std::string DatePictureFromStrftime(std::string_view format) {
+    PictureBuilder picture;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 == format.size()) {
+            picture.Literal(format[i]);
+            continue;
+        }
+        char conversion = format[++i];
+        // glibc's flags and alternatives (%_m, %Ey) do not change which field it is;
+        // "-" drops the padding.
+        bool unpadded = false;
+        while ((conversion == '-' || conversion == '_' || conversion == '0' || conversion == '^' ||
+                conversion == '#' || conversion == 'E' || conversion == 'O') &&
+               i + 1 < format.size()) {
+            unpadded |= conversion == '-';
+            conversion = format[++i];
+        }
+        switch (conversion) {
+            case 'd':
+                picture.Field(unpadded ? "d" : "dd");
+                break;
+            case 'e':
+                picture.Field("d");
+                break;
+            case 'm':
+                picture.Field(unpadded ? "M" : "MM");
+                break;
+            case 'y':
+                picture.Field("yy");
+                break;
+            case 'Y':
+                picture.Field("yyyy");
+                break;
+            case 'b':
+            case 'h':
+                picture.Field("MMM");
+                break;
+            case 'B':
+                picture.Field("MMMM");
+                break;
+            case 'a':
+                picture.Field("ddd");
+                break;
+            case 'A':
+                picture.Field("dddd");
+                break;
+            case 'D':
+                picture.Field("MM/dd/yy");
+                break;
+            case 'F':
+                picture.Field("yyyy-MM-dd");
+                break;
+            case 'n':
+            case 't':
+                picture.Literal(' ');
+                break;
+            case '%':
+                picture.Literal('%');
+                break;
+            default:
+                break;  // a field a date picture cannot show is left out
+        }
+    }
+    return picture.Take();
+}
+
+}  // namespace vt

@@ -1,0 +1,37 @@
+// The four read-only registry calls the zone catalogue is read through. On Windows
+// they would be the system's; here any store with the same layout can answer them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/model/WinTypes.h"
+
+namespace vt {
+
+using HKEY = std::uintptr_t;
+
+inline constexpr HKEY HKEY_LOCAL_MACHINE = 0x80000002;
+inline constexpr DWORD KEY_READ = 0x20019;
+
+inline constexpr LONG ERROR_SUCCESS = 0;
+inline constexpr LONG ERROR_FILE_NOT_FOUND = 2;
+inline constexpr LONG ERROR_INVALID_HANDLE = 6;
+inline constexpr LONG ERROR_MORE_DATA = 234;
+inline constexpr LONG ERROR_NO_MORE_ITEMS = 259;
+
+class TRegistry {
+public:
+    virtual ~TRegistry() = default;
+
+    virtual LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD options, DWORD access,
+                               HKEY* result) = 0;
+    // `nameChars` holds the buffer's size in characters, the terminator included; on
+    // success it is set to the name's length without the terminator.
+    virtual LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameChars) = 0;
+    // `dataBytes` holds the buffer's size; on success, the count of bytes delivered.
+    virtual LONG RegQueryValueExA(HKEY key, const char* valueName, BYTE* data,
+                                  DWORD* dataBytes) = 0;
+    virtual LONG RegCloseKey(HKEY key) = 0;
+};
+
+}  // namespace vt

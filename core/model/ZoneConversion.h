@@ -1,0 +1,27 @@
+// UTC to a zone's local time by the published rules of TIME_ZONE_INFORMATION:
+// daylight time starts at DaylightDate (read as local standard time) and ends at
+// StandardDate (read as local daylight time). A date with wYear 0 recurs every year
+// on the wDay-th (5 = last) wDayOfWeek of wMonth; any other date happens once, on
+// that calendar day. Whichever of these transitions came last decides the bias.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/model/WinTypes.h"
+
+namespace vt {
+
+// Local wall time of `date` in `year`, as milliseconds since the epoch (no bias applied);
+// nullopt when the date is not a usable transition date or falls in another year.
+std::optional<std::int64_t> TransitionWallTime(const SYSTEMTIME& date, int year);
+
+// Minutes that turn the zone's local time into UTC at the instant `utcMs`.
+std::int64_t BiasInForceAt(const TIME_ZONE_INFORMATION& zone, std::int64_t utcMs);
+
+// Stand-in for the Win32 call of the same name. Fails, leaving `local` untouched,
+// on a null argument or a UTC time that is not a real date and time.
+bool SystemTimeToTzSpecificLocalTime(const TIME_ZONE_INFORMATION* zone, const SYSTEMTIME* utc,
+                                     SYSTEMTIME* local);
+
+}  // namespace vt

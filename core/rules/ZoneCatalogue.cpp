@@ -1,0 +1,19 @@
+#include "core/rules/ZoneCatalogue.h"
+
+#include "core/rules/ZoneInfoRegistry.h"
+
+namespace vt {
+
+TZoneCatalogue ReadZoneCatalogue(const std::string& zoneinfoDir, std::int64_t now) {
+    TZoneCatalogue catalogue;
+    catalogue.readAt = std::filesystem::file_time_type::clock::now();
+    catalogue.rules = std::make_shared<TZoneRuleBook>(zoneinfoDir);
+    TZoneInfoRegistry registry(catalogue.rules, now);
+    catalogue.read = GetTimeZones(registry, catalogue.zones);
+    // Nothing is refitted here; the book learns how long the fits hold, so the next
+    // refresh is two comparisons.
+    catalogue.rules->Refresh(catalogue.zones, now);
+    return catalogue;
+}
+
+}  // namespace vt

@@ -1,0 +1,124 @@
+#include "core/rules/ZoneRuleBook.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "core/model/CivilTime.h"
+#include "core/rules/TziEncoder.h"
+#include "core/settings/AtomicFile.h"
+#include "core/tzdb/Tzif.h"
+
+namespace vt {
+
+namespace {
+
+constexpr std::int64_t kWindow = kLongestYear.count();
+// Rules are fitted again this long before they would go wrong: ample for a timer that
+// ticks every second, short enough that the next fit's window covers what follows.
+constexpr std::int64_t kLead = kSecondsPerDay;
+
+std::optional<TZoneTimeline> ReadTimeline(const std::string& path) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const std::optional<TTzif> tzif = bytes ? ParseTzif(*bytes) : std::nullopt;
+    return tzif ? TZoneTimeline::FromTzif(*tzif) : std::nullopt;
+}
+
+}  // namespace
+
+TFittedRules FitZoneRules(const TZoneTimeline& timeline, std::int64_t now) {
+    const TEncodedZone encoded = EncodeZoneRules(timeline, now, now + kWindow);
+    TFittedRules fit{encoded.tzi, encoded.exact, now, 0};
+    if (encoded.exactUntil > now) {
+        fit.refitAt = encoded.exactUntil - kLead;
+        // A change inside the last day: the fit after it sees the change that follows.
+        const std::vector<TZoneChange> covered = timeline.ChangesIn(now, encoded.exactUntil - 1);
+        if (!covered.empty()) {
+            fit.refitAt = std::max(fit.refitAt, covered.back().at);
+        }
+    } else {
+        // Wrong from the start (an offset of odd seconds): nothing improves before the
+        // zone's next change.
+        const std::vector<TZoneChange> next = timeline.ChangesIn(now, now + kWindow);
+        fit.refitAt = next.empty() ? now + kWindow : next.front().at;
+    }
+    fit.refitAt = std::max(fit.refitAt, now + 1);
+    return fit;
+}
+
+std::string ZoneDisplayName(const std::string& zone, const TIME_ZONE_INFORMATION& tzi) {
+    const LONG east = -tzi.Bias;
+    const LONG minutes = east < 0 ? -east : east;
+    char text[32];
+    std::snprintf(text, sizeof text, "(UTC%c%02d:%02d) ", east < 0 ? '-' : '+',
+                  static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+    return text + zone;
+}
+
+TZoneRuleBook::TZoneRuleBook(std::string zoneinfoDir) : dir_(std::move(zoneinfoDir)) {}
+
+TZoneRuleBook::Zone& TZoneRuleBook::Load(const std::string& name) {
+    Zone& zone = zones_[name];
+    if (!zone.timeline || zone.stale) {
+        if (std::optional<TZoneTimeline> timeline = ReadTimeline(dir_ + "/" + name)) {
+            zone.timeline = std::move(timeline);
+            zone.fit.reset();
+        }
+        zone.stale = false;
+    }
+    return zone;
+}
+
+const TFittedRules* TZoneRuleBook::RulesAt(const std::string& name, std::int64_t now) {
+    Zone& zone = Load(name);
+    if (!zone.timeline) {
+        return nullptr;
+    }
+    if (!zone.fit || now < zone.fit->from || now >= zone.fit->refitAt) {
+        zone.fit = FitZoneRules(*zone.timeline, now);
+    }
+    return &*zone.fit;
+}
+
+bool TZoneRuleBook::Refresh(TTimeZoneList& zones, std::int64_t now) {
+    if (!reread_ && now >= validFrom_ && now < validUntil_) {
+        return false;
+    }
+    if (reread_) {
+        for (auto& [name, zone] : zones_) {
+            zone.stale = true;
+        }
+        reread_ = false;
+    }
+    bool changed = false;
+    validFrom_ = std::numeric_limits<std::int64_t>::min();
+    validUntil_ = std::numeric_limits<std::int64_t>::max();
+    for (const auto& entry : zones) {
+        const TFittedRules* fit = RulesAt(entry->KeyName, now);
+        if ((fit == nullptr) != entry->Unreadable) {
+            entry->Unreadable = fit == nullptr;
+            changed = true;
+        }
+        if (fit == nullptr) {
+            continue;
+        }
+        if (entry->TZI != fit->tzi) {
+            entry->TZI = fit->tzi;
+            changed = true;
+        }
+        entry->DisplayName = ZoneDisplayName(entry->KeyName, fit->tzi);
+        validFrom_ = std::max(validFrom_, fit->from);
+        validUntil_ = std::min(validUntil_, fit->refitAt);
+    }
+    return changed;
+}
+
+bool TZoneRuleBook::RunUntil(TTimeZoneList& zones, std::int64_t now) {
+    bool changed = false;
+    while (!reread_ && validFrom_ <= now && validUntil_ <= now) {
+        changed |= Refresh(zones, validUntil_);
+    }
+    return Refresh(zones, now) || changed;
+}
+
+}  // namespace vt

@@ -1,0 +1,80 @@
+// Keeps each zone's two-date rules exact while the program runs: rules are fitted to a
+// window that starts at the moment they are asked for, and fitted again before they
+// stop being exact, when the clock is set back before the window, or when the zone
+// database changes on disk. Everything here depends on the time the clock shows, never
+// on time elapsed since start, so a jump of the system clock is just another moment.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/model/TimeZones.h"
+#include "core/model/WinTypes.h"
+#include "core/tzdb/ZoneTimeline.h"
+
+namespace vt {
+
+struct TFittedRules {
+    TIME_ZONE_INFORMATION tzi{};
+    bool exact = false;        // right at every second of the year after `from`
+    std::int64_t from = 0;     // the moment the rules were fitted at
+    std::int64_t refitAt = 0;  // fit again at this moment, before the rules go wrong
+};
+
+// Rules fitted at `now`: a rule that recurs where the zone has one, else the next
+// changes as one-time dates. They are due again a day before they would go wrong or,
+// where only a later fit can tell what comes next (three changes between two dates),
+// right after the last change they still cover.
+TFittedRules FitZoneRules(const TZoneTimeline& timeline, std::int64_t now);
+
+// "(UTC+09:00) Asia/Tokyo": the zone's standard offset, then its name.
+std::string ZoneDisplayName(const std::string& zone, const TIME_ZONE_INFORMATION& tzi);
+
+class TZoneRuleBook {
+public:
+    explicit TZoneRuleBook(std::string zoneinfoDir);
+
+    const std::string& Dir() const { return dir_; }
+
+    // The zone's rules for a clock at `now`, fitted anew only when `now` lies outside
+    // the last fit's [from, refitAt). nullptr when the zone file was never readable.
+    const TFittedRules* RulesAt(const std::string& zone, std::int64_t now);
+
+    // Brings the catalogue's rules and display names to `now`, fitting only the zones
+    // that are due; a moment inside every zone's window costs two comparisons. True
+    // when some entry's rules changed, or its file became unreadable or readable again.
+    bool Refresh(TTimeZoneList& zones, std::int64_t now);
+
+    // What a program that has ticked every second since the last refresh would have
+    // refreshed by `now`: every refit on the way, in order, then `now` itself.
+    bool RunUntil(TTimeZoneList& zones, std::int64_t now);
+
+    // The zone database changed on disk: every zone file is read again at the next
+    // refresh. A zone whose new file cannot be read keeps the rules it had.
+    void Reread() { reread_ = true; }
+
+    // The earliest moment at which Refresh has anything to do.
+    std::int64_t NextRefit() const { return validUntil_; }
+
+private:
+    struct Zone {
+        std::optional<TZoneTimeline> timeline;
+        std::optional<TFittedRules> fit;
+        bool stale = false;  // the file is to be read again
+    };
+
+    Zone& Load(const std::string& name);
+
+    std::string dir_;
+    std::map<std::string, Zone> zones_;
+    bool reread_ = false;
+    // Every catalogue zone's window holds [validFrom_, validUntil_); empty until the
+    // first refresh.
+    std::int64_t validFrom_ = std::numeric_limits<std::int64_t>::max();
+    std::int64_t validUntil_ = std::numeric_limits<std::int64_t>::min();
+};
+
+}  // namespace vt

@@ -1,0 +1,76 @@
+#include "core/search/LocalZoneNames.h"
+
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+#include <unicode/tznames.h>
+#include <unicode/unistr.h>
+
+namespace vt {
+
+namespace {
+
+std::string Utf8(const icu::UnicodeString& text) {
+    std::string utf8;
+    return text.toUTF8String(utf8);
+}
+
+// "pt_BR.UTF-8@euro" -> "pt_BR": ICU reads the rest as part of the name.
+std::string LocaleName(const std::string& locale) {
+    return locale.substr(0, locale.find_first_of(".@"));
+}
+
+}  // namespace
+
+struct TLocalZoneNames::Impl {
+    icu::Locale locale;
+    std::unique_ptr<icu::TimeZoneNames> names;
+};
+
+TLocalZoneNames::TLocalZoneNames(const std::string& locale) : impl_(std::make_unique<Impl>()) {
+    impl_->locale = icu::Locale::createFromName(LocaleName(locale).c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    impl_->names.reset(icu::TimeZoneNames::createInstance(impl_->locale, status));
+    if (U_FAILURE(status)) {
+        impl_->names.reset();
+    }
+}
+
+TLocalZoneNames::~TLocalZoneNames() = default;
+
+std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string& zone,
+                                                    std::int64_t utcMs) const {
+    std::vector<std::string> found;
+    if (!impl_->names) {
+        return found;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString canonical;
+    UBool known = false;
+    icu::TimeZone::getCanonicalID(icu::UnicodeString::fromUTF8(zone), canonical, known, status);
+    if (U_FAILURE(status) || !known) {
+        return found;
+    }
+    icu::UnicodeString name;
+    if (!impl_->names->getExemplarLocationName(canonical, name).isBogus()) {
+        found.push_back(Utf8(name));
+    }
+    for (const UTimeZoneNameType type : {UTZNM_LONG_GENERIC, UTZNM_LONG_STANDARD}) {
+        name.remove();
+        if (!impl_->names->getDisplayName(canonical, type, static_cast<UDate>(utcMs), name)
+                 .isBogus()) {
+            found.push_back(Utf8(name));
+        }
+    }
+    return found;
+}
+
+std::string TLocalZoneNames::CountryName(const std::string& code) const {
+    const icu::Locale country("", code.c_str());
+    icu::UnicodeString name;
+    country.getDisplayCountry(impl_->locale, name);
+    // ICU answers an unknown code with the code itself.
+    const std::string utf8 = Utf8(name);
+    return utf8 == code ? std::string() : utf8;
+}
+
+}  // namespace vt

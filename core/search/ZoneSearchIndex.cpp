@@ -1,0 +1,274 @@
+#include "core/search/ZoneSearchIndex.h"
+
+#include <sstream>
+#include <unordered_map>
+
+#include "core/model/ZoneConversion.h"
+#include "core/rules/ZoneInfoRegistry.h"
+#include "core/search/LocalZoneNames.h"
+#include "core/settings/AtomicFile.h"
+#include "core/tzdb/PosixTz.h"
+#include "core/tzdb/Tzif.h"
+#include "core/tzdb/ZoneTables.h"
+
+namespace vt {
+
+namespace {
+
+// What people call a country besides its ISO name.
+const std::multimap<std::string, std::string> kShortCountryNames = {
+    {"AE", "UAE"},
+    {"AE", "Emirates"},
+    {"BA", "Bosnia"},
+    {"CD", "DRC"},
+    {"CI", "Ivory Coast"},
+    {"CN", "PRC"},
+    {"CZ", "Czech Republic"},
+    {"GB", "UK"},
+    {"GB", "England"},
+    {"GB", "Great Britain"},
+    {"GB", "Northern Ireland"},
+    {"GB", "Scotland"},
+    {"GB", "Wales"},
+    {"KP", "North Korea"},
+    {"KR", "South Korea"},
+    {"MK", "Macedonia"},
+    {"MM", "Burma"},
+    {"NL", "Holland"},
+    {"SZ", "Swaziland"},
+    {"TL", "East Timor"},
+    {"TR", "Turkey"},
+    {"US", "USA"},
+    {"US", "US"},
+    {"US", "America"},
+    {"VA", "Vatican"},
+};
+
+// Zone names to catalogue rows, through the database's links in either direction, so
+// that "Asia/Calcutta" or a city's "America/Godthab" finds the row of the zone.
+class TZoneRows {
+public:
+    TZoneRows(const std::vector<std::string>& zones, const std::string& tzdataZi) {
+        for (std::size_t row = 0; row < zones.size(); ++row) {
+            rows_.emplace(zones[row], row);
+        }
+        std::string_view rest = tzdataZi;
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            const std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            if (line.rfind("L ", 0) != 0) {
+                continue;
+            }
+            std::istringstream fields{std::string(line.substr(2))};
+            std::string target, link;
+            if (fields >> target >> link) {
+                links_.emplace_back(link, target);
+                targets_.emplace(link, target);
+            }
+        }
+        // A catalogue zone that is itself a link stands for its target too.
+        for (const auto& [link, target] : links_) {
+            if (rows_.count(link) != 0 && rows_.count(target) == 0) {
+                rows_.emplace(target, rows_.at(link));
+            }
+        }
+    }
+
+    std::optional<std::size_t> Row(std::string name) const {
+        for (int hops = 0; hops < 8; ++hops) {  // links do not chain, but a file may
+            if (const auto row = rows_.find(name); row != rows_.end()) {
+                return row->second;
+            }
+            const auto target = targets_.find(name);
+            if (target == targets_.end()) {
+                return std::nullopt;
+            }
+            name = target->second;
+        }
+        return std::nullopt;
+    }
+
+    const std::vector<std::pair<std::string, std::string>>& Links() const { return links_; }
+
+private:
+    std::unordered_map<std::string, std::size_t> rows_;
+    std::unordered_map<std::string, std::string> targets_;
+    std::vector<std::pair<std::string, std::string>> links_;  // link, target
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) {
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+    }
+    return parts;
+}
+
+void AddZoneNames(TZoneSearch& search, const std::vector<std::string>& zones,
+                  const TZoneRows& rows) {
+    for (std::size_t row = 0; row < zones.size(); ++row) {
+        search.Add(row, zones[row], TNameKind::Zone);
+        for (const std::string& part : Split(zones[row], '/')) {
+            search.Add(row, part, TNameKind::Zone);
+        }
+    }
+    for (const auto& [link, target] : rows.Links()) {
+        if (const auto row = rows.Row(link)) {
+            search.Add(*row, link, TNameKind::OldName);
+        }
+    }
+}
+
+void AddCities(TZoneSearch& search, const TZoneRows& rows, const std::string& cities) {
+    ForEachTableRowIn(cities, [&](const std::vector<std::string>& fields) {
+        if (fields.size() < 3) {
+            return;
+        }
+        if (const auto row = rows.Row(fields[1])) {
+            search.Add(*row, fields[0], TNameKind::City, std::atoll(fields[2].c_str()));
+        }
+    });
+}
+
+void AddCountries(TZoneSearch& search, const TZoneRows& rows, const TZoneSearchSources& sources,
+                  const TLocalZoneNames& local, const TLocalZoneNames& english) {
+    std::map<std::string, std::string> isoNames;
+    ForEachTableRowIn(sources.iso3166Tab, [&](const std::vector<std::string>& fields) {
+        if (fields.size() >= 2) {
+            isoNames[fields[0]] = fields[1];
+        }
+    });
+    // Each code's names, asked of ICU once: zones share countries.
+    std::map<std::string, std::vector<std::string>> namesByCode;
+    const auto namesOf = [&](const std::string& code) -> const std::vector<std::string>& {
+        auto [names, added] = namesByCode.try_emplace(code);
+        if (added) {
+            if (const auto iso = isoNames.find(code); iso != isoNames.end()) {
+                names->second.push_back(iso->second);
+            }
+            names->second.push_back(local.CountryName(code));
+            names->second.push_back(english.CountryName(code));
+            const auto [first, last] = kShortCountryNames.equal_range(code);
+            for (auto name = first; name != last; ++name) {
+                names->second.push_back(name->second);
+            }
+        }
+        return names->second;
+    };
+    const auto addTable = [&](const std::string& table) {
+        ForEachTableRowIn(table, [&](const std::vector<std::string>& fields) {
+            if (fields.size() < 3) {
+                return;
+            }
+            const auto row = rows.Row(fields[2]);
+            if (!row) {
+                return;
+            }
+            for (const std::string& code : Split(fields[0], ',')) {
+                for (const std::string& name : namesOf(code)) {
+                    search.Add(*row, name, TNameKind::Country);
+                }
+            }
+            if (fields.size() >= 4) {
+                search.Add(*row, fields[3], TNameKind::Note);
+            }
+        });
+    };
+    addTable(sources.zoneTab);
+    addTable(sources.zone1970Tab);
+}
+
+}  // namespace
+
+std::vector<std::string> ZoneNames(const TTimeZoneList& zones) {
+    std::vector<std::string> names;
+    names.reserve(zones.size());
+    for (const auto& zone : zones) {
+        names.push_back(zone->KeyName);
+    }
+    return names;
+}
+
+TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
+                                         const std::vector<std::string>& zones) {
+    TZoneSearchSources sources;
+    const auto read = [&](const char* name) {
+        return ReadWholeFile(zoneinfoDir + "/" + name).value_or(std::string());
+    };
+    sources.tzdataZi = read("tzdata.zi");
+    sources.zoneTab = read("zone.tab");
+    sources.zone1970Tab = read("zone1970.tab");
+    sources.iso3166Tab = read("iso3166.tab");
+    for (const std::string& zone : zones) {
+        if (!IsSafeZoneName(zone)) {
+            continue;
+        }
+        const std::optional<std::string> bytes = ReadWholeFile(zoneinfoDir + "/" + zone);
+        const std::optional<TTzif> tzif = bytes ? ParseTzif(*bytes) : std::nullopt;
+        if (!tzif) {
+            continue;
+        }
+        std::vector<TZoneAbbreviation>& types = sources.abbreviations[zone];
+        for (std::size_t i = 0; i < tzif->types.size() && i < tzif->abbreviations.size(); ++i) {
+            types.push_back(
+                {tzif->types[i].utoff / 60, tzif->types[i].isdst, tzif->abbreviations[i]});
+        }
+        // A slim file names the times after its last change in the footer alone.
+        if (const std::optional<TPosixTz> rule = ParsePosixTz(tzif->footer)) {
+            const TPosixTzNames names = PosixTzNames(tzif->footer);
+            types.push_back({rule->standardOffset / 60, false, names.standard});
+            if (rule->hasDaylight) {
+                types.push_back({rule->daylightOffset / 60, true, names.daylight});
+            }
+        }
+    }
+    return sources;
+}
+
+TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
+                            const TZoneSearchSources& sources, const std::string& locale,
+                            std::int64_t utcMs) {
+    TZoneSearch search(zones.size());
+    const TZoneRows rows(zones, sources.tzdataZi);
+    const TLocalZoneNames local(locale);
+    const TLocalZoneNames english("en");
+    // The zone's own names first: a city of the same name adds only its size.
+    AddZoneNames(search, zones, rows);
+    AddCities(search, rows, sources.cities);
+    AddCountries(search, rows, sources, local, english);
+    for (std::size_t row = 0; row < zones.size(); ++row) {
+        for (const TLocalZoneNames* names : {&local, &english}) {
+            for (const std::string& name : names->ZoneNames(zones[row], utcMs)) {
+                search.Add(row, name, TNameKind::LocalName);
+            }
+        }
+        const auto types = sources.abbreviations.find(zones[row]);
+        if (types != sources.abbreviations.end()) {
+            for (const TZoneAbbreviation& type : types->second) {
+                search.AddAbbreviation(row, type);
+            }
+        }
+    }
+    return search;
+}
+
+void SetZoneSearchNow(TZoneSearch& search, const TTimeZoneList& zones, std::int64_t utcMs) {
+    for (std::size_t row = 0; row < zones.size() && row < search.Rows(); ++row) {
+        const TIME_ZONE_INFORMATION& tzi = zones[row]->TZI;
+        if (zones[row]->Unreadable) {
+            search.ClearNow(row);
+            continue;
+        }
+        const std::int64_t bias = BiasInForceAt(tzi, utcMs);
+        const bool daylight = tzi.DaylightDate.wMonth != 0 &&
+                              tzi.DaylightBias != tzi.StandardBias &&
+                              bias == tzi.Bias + tzi.DaylightBias;
+        search.SetNow(row, static_cast<int>(-bias), daylight);
+    }
+}
+
+}  // namespace vt

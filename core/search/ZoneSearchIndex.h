@@ -1,0 +1,45 @@
+// Builds the zone search over the catalogue from what the zone database, the city
+// table and ICU say of each zone.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/model/TimeZones.h"
+#include "core/search/ZoneSearch.h"
+
+namespace vt {
+
+// The texts the search is built from; any of them may be empty.
+struct TZoneSearchSources {
+    std::string tzdataZi;     // for its links: "L TARGET LINK"
+    std::string zoneTab;      // country codes, coordinates, zone, comment
+    std::string zone1970Tab;  // the same, several codes to a zone
+    std::string iso3166Tab;   // code, country
+    std::string cities;       // name, zone, people
+    // Each zone's time types, by zone name.
+    std::map<std::string, std::vector<TZoneAbbreviation>> abbreviations;
+};
+
+// The catalogue's zone names, in catalogue order: all that building a search needs of
+// it, so that the building may run on another thread while the catalogue's rules are
+// refreshed on this one.
+std::vector<std::string> ZoneNames(const TTimeZoneList& zones);
+
+// What the database below `zoneinfoDir` holds for the zones; the city table is the
+// caller's.
+TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
+                                         const std::vector<std::string>& zones);
+
+// One search row per zone. Names in `locale` ("de_DE") come with the English ones;
+// `utcMs` picks the long names in use. What the zones read now is set apart, below.
+TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
+                            const TZoneSearchSources& sources, const std::string& locale,
+                            std::int64_t utcMs);
+
+// What each zone's clocks read at `utcMs`, by the catalogue's rules.
+void SetZoneSearchNow(TZoneSearch& search, const TTimeZoneList& zones, std::int64_t utcMs);
+
+}  // namespace vt

@@ -1,0 +1,130 @@
+#include "core/tzdb/ZoneTimeline.h"
+
+#include <algorithm>
+
+#include "core/model/CivilTime.h"
+
+namespace vt {
+
+namespace {
+int UtcYear(std::int64_t t) {
+    return CivilFromDays(FloorDiv(t, kSecondsPerDay)).year;
+}
+}  // namespace
+
+std::optional<TZoneTimeline> TZoneTimeline::FromTzif(const TTzif& tzif) {
+    TZoneTimeline timeline;
+    // RFC 8536: local time type 0 applies before the first transition.
+    timeline.beforeFirst_ = {tzif.types[0].utoff, tzif.types[0].isdst};
+    for (std::size_t i = 0; i < tzif.transitionTimes.size(); ++i) {
+        const TLocalTimeType& type = tzif.types[tzif.transitionTypes[i]];
+        timeline.transitions_.push_back({tzif.transitionTimes[i], {type.utoff, type.isdst}});
+    }
+    if (!tzif.footer.empty()) {
+        timeline.footer_ = ParsePosixTz(tzif.footer);
+        if (!timeline.footer_) {
+            return std::nullopt;
+        }
+    }
+    return timeline;
+}
+
+bool TZoneTimeline::FooterGoverns(std::int64_t t) const {
+    return footer_ && (transitions_.empty() || t >= transitions_.back().at);
+}
+
+std::vector<TZoneChange> TZoneTimeline::FooterChanges(int fromYear, int toYear) const {
+    std::vector<TZoneChange> changes;
+    if (!footer_ || !footer_->hasDaylight) {
+        return changes;
+    }
+    const TZoneState standard{footer_->standardOffset, false};
+    const TZoneState daylight{footer_->daylightOffset, true};
+    // Year by year, as RFC 8536 and the reference reader take a TZ string: daylight time
+    // from its start to its end, or outside [end, start) where the end comes first; and
+    // all year where it lasts a year or more ("EST5EDT,0/0,J365/25"), with no change.
+    for (int year = fromYear; year <= toYear; ++year) {
+        const std::int64_t start = RuleWallTime(footer_->daylightStart, year) - standard.utoff;
+        const std::int64_t end = RuleWallTime(footer_->daylightEnd, year) - daylight.utoff;
+        const std::int64_t yearLength = (IsLeapYear(year) ? 366 : 365) * kSecondsPerDay;
+        if (end < start) {
+            changes.push_back({end, standard});
+            changes.push_back({start, daylight});
+        } else if (start < end && end - start < yearLength) {
+            changes.push_back({start, daylight});
+            changes.push_back({end, standard});
+        }
+    }
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const TZoneChange& a, const TZoneChange& b) { return a.at < b.at; });
+    // Of changes at the same instant only the last one counts.
+    std::vector<TZoneChange> distinct;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (i + 1 == changes.size() || changes[i + 1].at != changes[i].at) {
+            distinct.push_back(changes[i]);
+        }
+    }
+    return distinct;
+}
+
+TZoneState TZoneTimeline::StateAt(std::int64_t t) const {
+    if (FooterGoverns(t)) {
+        if (!footer_->hasDaylight) {
+            return {footer_->standardOffset, false};
+        }
+        // A rule's time of up to 167 hours can move a year's change into the next
+        // year: the year before last may still decide.
+        const int year = UtcYear(t);
+        const std::vector<TZoneChange> changes = FooterChanges(year - 2, year + 1);
+        const auto next = std::upper_bound(
+            changes.begin(), changes.end(), t,
+            [](std::int64_t value, const TZoneChange& change) { return value < change.at; });
+        if (next != changes.begin()) {
+            return std::prev(next)->state;
+        }
+        // Before the first change the other state holds; with no change at all,
+        // daylight time holds all year.
+        const bool daylight = changes.empty() || !changes.front().state.isdst;
+        return daylight ? TZoneState{footer_->daylightOffset, true}
+                        : TZoneState{footer_->standardOffset, false};
+    }
+    const auto next = std::upper_bound(
+        transitions_.begin(), transitions_.end(), t,
+        [](std::int64_t value, const TZoneChange& change) { return value < change.at; });
+    return next == transitions_.begin() ? beforeFirst_ : std::prev(next)->state;
+}
+
+std::vector<TZoneChange> TZoneTimeline::ChangesIn(std::int64_t from, std::int64_t to) const {
+    std::vector<TZoneChange> candidates;
+    for (const TZoneChange& change : transitions_) {
+        if (change.at > from && change.at <= to) {
+            candidates.push_back(change);
+        }
+    }
+    // From the last transition on the footer governs, even where the file's type for
+    // that transition says otherwise (as zdump and RFC 8536 read it).
+    if (footer_ && !candidates.empty() && candidates.back().at == transitions_.back().at) {
+        candidates.back().state = StateAt(candidates.back().at);
+    }
+    if (footer_) {
+        const std::int64_t footerFrom =
+            transitions_.empty() ? from : std::max(from, transitions_.back().at);
+        for (const TZoneChange& change : FooterChanges(UtcYear(from) - 1, UtcYear(to) + 1)) {
+            if (change.at > footerFrom && change.at <= to) {
+                candidates.push_back(change);
+            }
+        }
+    }
+    // Keep only what really changes: fat files repeat the footer's transitions.
+    std::vector<TZoneChange> changes;
+    TZoneState previous = StateAt(from);
+    for (const TZoneChange& change : candidates) {
+        if (change.state != previous) {
+            changes.push_back(change);
+            previous = change.state;
+        }
+    }
+    return changes;
+}
+
+}  // namespace vt
