@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/model/CivilTime.h"
-#include "core/rules/TziEncoder.h"
+#include "core/rules/RuleFitter.h"
 #include "core/settings/AtomicFile.h"
 #include "core/tzdb/Tzif.h"
 

@@ -1,4 +1,4 @@
-#include "core/rules/TziEncoder.h"
+#include "core/rules/RuleFitter.h"
 
 #include <algorithm>
 #include <optional>
