@@ -46,8 +46,8 @@ void InstallTranslations(const QLocale& locale) {
     const bool haveQt = qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Replace(0, haveQt ? std::move(qt) : nullptr);
-    // Installed last, so that it is asked first: its words for OK and Cancel stand
-    // where Qt's translations are missing.
+    // Installed last, so that it is asked first; it carries OK and Cancel too, for a
+    // system without Qt's translations.
     auto own = std::make_unique<QTranslator>();
     const bool haveOwn =
         own->load(locale, QStringLiteral("vtclock"), QStringLiteral("_"), QStringLiteral(":/i18n"));

@@ -121,13 +121,13 @@ void TTZSelectDlg::Filter() {
             const QString why = QString::fromStdString(hit.why);
             // An offset the row shows already in its name needs no saying again.
             const bool said = why.isEmpty() || name.startsWith(u'(' + why + u')');
-            QString text = said ? name : name + QStringLiteral(" — ") + why;
+            QString shown = said ? name : name + QStringLiteral(" — ") + why;
             if (layoutDirection() == Qt::RightToLeft) {
                 // A zone's name reads left to right in a right-to-left list too: isolated,
                 // "(UTC+09:00)" stays in front of the name.
-                text = QChar(0x2066) + text + QChar(0x2069);
+                shown = QChar(0x2066) + shown + QChar(0x2069);
             }
-            auto* item = new QListWidgetItem(text);
+            auto* item = new QListWidgetItem(shown);
             item->setData(Qt::UserRole, static_cast<int>(hit.row));
             TZListBox->addItem(item);
         }
