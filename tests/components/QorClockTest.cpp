@@ -31,8 +31,8 @@ TEST_F(QorClock, NewClockHasATimerAndNoText) {
 TEST_F(QorClock, FirstTickComesAfterASecond) {
     TQorClock clock(nullptr);
     clock.LocalTime = true;
-    QTest::qWait(800);
-    EXPECT_TRUE(clock.Caption().isEmpty());
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !clock.Caption().isEmpty(); }, 800))
+        << "no text before the first tick";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !clock.Caption().isEmpty(); }, 700));
     EXPECT_EQ(clock.Caption(), u"14:05");
 }

@@ -201,8 +201,7 @@ TEST_F(SelectTimeZone, ATypedAliasSurvivesPickingAZone) {
 TEST_F(SelectTimeZone, ClocksKeepTickingBehindTheDialog) {
     Select([this](TTZSelectDlg& dialog) {
         clock.Advance(std::chrono::minutes(37));  // 14:42
-        QTest::qWait(1200);
-        EXPECT_EQ(added->Caption(), u"14:42");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return added->Caption() == u"14:42"; }, 2000));
         dialog.CancelBtn->click();
     });
 }

@@ -46,8 +46,8 @@ TEST_F(Saving, EveryChangeIsSavedWithinASecondAndBurstsAreOneWrite) {
         RightClick(*form, clock);
         form->FormatItem->trigger();
     }
-    QTest::qWait(100);
-    EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n") << "not before a second has passed";
+    EXPECT_FALSE(SavedWithin(*form, 100)) << "not before a second has passed";
+    EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n");
     ASSERT_TRUE(SavedWithin(*form, 2000));
     EXPECT_EQ(FileBytes(), "2\r\nT\r\nTokyo office\r\n");
 

@@ -164,10 +164,8 @@ TEST_F(ZoneKeeping, ADatabaseUpdateOnDiskReachesTheClocksWithinSeconds) {
     // As a package update does: the new file beside the old, renamed over it.
     fs::copy_file(fs::path(tree) / "Test/Sydney", fs::path(tree) / "Test/.Kolkata.new");
     fs::rename(fs::path(tree) / "Test/.Kolkata.new", fs::path(tree) / "Test/Kolkata");
-    for (int waited = 0; waited < 5000 && clock->Caption() != u"22:05"; waited += 50) {
-        QTest::qWait(50);
-    }
-    EXPECT_EQ(clock->Caption(), u"22:05") << "Sydney's rules under the old name";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock->Caption() == u"22:05"; }, 5000))
+        << "Sydney's rules under the old name";
     EXPECT_EQ(clock->Hint, u"desk");
     EXPECT_EQ(form->TimeZones()[clock->Tag]->KeyName, "Test/Kolkata");
 }
