@@ -56,15 +56,12 @@ void TZoneSearch::Add(std::size_t row, std::string_view name, TNameKind kind, st
     if (row >= Rows()) {
         return;
     }
+    if (kind == TNameKind::City) {
+        rowSize_[row] = std::max(rowSize_[row], people);  // also a name the row has
+    }
     std::string folded = FoldForSearch(name);
     if (folded.empty() || !seen_.insert(std::to_string(row) + '\t' + folded).second) {
-        if (kind == TNameKind::City) {
-            rowSize_[row] = std::max(rowSize_[row], people);
-        }
         return;
-    }
-    if (kind == TNameKind::City) {
-        rowSize_[row] = std::max(rowSize_[row], people);
     }
     names_.push_back(
         {std::move(folded), std::string(name), people, static_cast<std::uint32_t>(row), kind});

@@ -48,24 +48,10 @@ const std::multimap<std::string, std::string> kShortCountryNames = {
 // that "Asia/Calcutta" or a city's "America/Godthab" finds the row of the zone.
 class TZoneRows {
 public:
-    TZoneRows(const std::vector<std::string>& zones, const std::string& tzdataZi) {
+    TZoneRows(const std::vector<std::string>& zones, const std::string& tzdataZi)
+        : links_(ZoneLinks(tzdataZi)) {
         for (std::size_t row = 0; row < zones.size(); ++row) {
             rows_.emplace(zones[row], row);
-        }
-        std::string_view rest = tzdataZi;
-        while (!rest.empty()) {
-            const std::size_t end = std::min(rest.find('\n'), rest.size());
-            const std::string_view line = rest.substr(0, end);
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-            if (line.rfind("L ", 0) != 0) {
-                continue;
-            }
-            std::istringstream fields{std::string(line.substr(2))};
-            std::string target, link;
-            if (fields >> target >> link) {
-                links_.emplace_back(link, target);
-                targets_.emplace(link, target);
-            }
         }
         // A catalogue zone that is itself a link stands for its target too.
         for (const auto& [link, target] : links_) {
@@ -80,8 +66,8 @@ public:
             if (const auto row = rows_.find(name); row != rows_.end()) {
                 return row->second;
             }
-            const auto target = targets_.find(name);
-            if (target == targets_.end()) {
+            const auto target = links_.find(name);
+            if (target == links_.end()) {
                 return std::nullopt;
             }
             name = target->second;
@@ -89,12 +75,11 @@ public:
         return std::nullopt;
     }
 
-    const std::vector<std::pair<std::string, std::string>>& Links() const { return links_; }
+    const std::map<std::string, std::string>& Links() const { return links_; }
 
 private:
+    std::map<std::string, std::string> links_;  // link -> target
     std::unordered_map<std::string, std::size_t> rows_;
-    std::unordered_map<std::string, std::string> targets_;
-    std::vector<std::pair<std::string, std::string>> links_;  // link, target
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {

@@ -1,10 +1,10 @@
 #include "core/settings/SavedZoneFinder.h"
 
 #include <filesystem>
-#include <sstream>
 
 #include "core/rules/ZoneInfoRegistry.h"
 #include "core/settings/AtomicFile.h"
+#include "core/tzdb/ZoneTables.h"
 
 namespace vt {
 
@@ -13,22 +13,8 @@ namespace {
 // A chain of links longer than this is a loop.
 constexpr int kMostLinkHops = 16;
 
-// tzdata.zi, the database's own summary: "L TARGET LINK" for every link.
 std::map<std::string, std::string> ReadLinks(const std::string& dir) {
-    std::map<std::string, std::string> links;
-    const std::optional<std::string> text = ReadWholeFile(dir + "/tzdata.zi");
-    if (!text) {
-        return links;
-    }
-    std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string kind, target, link;
-        if (fields >> kind >> target >> link && kind == "L") {
-            links[link] = target;
-        }
-    }
-    return links;
+    return ZoneLinks(ReadWholeFile(dir + "/tzdata.zi").value_or(std::string()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/tzdb/ZoneTables.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "core/settings/AtomicFile.h"
 
@@ -40,6 +41,19 @@ void ForEachTableRowIn(std::string_view text,
         }
         row(fields);
     }
+}
+
+std::map<std::string, std::string> ZoneLinks(std::string_view tzdataZi) {
+    std::map<std::string, std::string> links;
+    std::istringstream lines{std::string(tzdataZi)};
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string kind, target, link;
+        if (fields >> kind >> target >> link && kind == "L") {
+            links[link] = target;
+        }
+    }
+    return links;
 }
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ namespace vt {
 // lines left out. False when the table cannot be read.
 bool ForEachTableRow(const std::string& path,
                      const std::function<void(const std::vector<std::string>&)>& row);
+// The links of tzdata.zi, the database's own summary ("L TARGET LINK" lines): each
+// link name with the name it leads to.
+std::map<std::string, std::string> ZoneLinks(std::string_view tzdataZi);
+
 // The same over a table's text.
 void ForEachTableRowIn(std::string_view text,
                        const std::function<void(const std::vector<std::string>&)>& row);
