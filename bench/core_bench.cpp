@@ -2,7 +2,7 @@
 //   build/bench/core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <chrono>
 
 #include "core/model/ClockText.h"
 #include "core/model/LocaleData.h"
@@ -17,7 +17,8 @@ namespace {
 void BM_BuildCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         vt::TTimeZoneList zones;
-        vt::TZoneInfoRegistry registry(vt::SystemZoneinfoDir(), std::time(nullptr));
+        vt::TZoneInfoRegistry registry(vt::SystemZoneinfoDir(),
+                                       vt::NowUnixSeconds(vt::SystemTimeSource()));
         benchmark::DoNotOptimize(vt::GetTimeZones(registry, zones));
     }
 }
@@ -28,7 +29,7 @@ BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond);
 void BM_RefreshCatalogue(benchmark::State& state) {
     const bool reread = state.range(0) != 0;
     auto book = std::make_shared<vt::TZoneRuleBook>(vt::SystemZoneinfoDir());
-    const std::int64_t now = std::time(nullptr);
+    const std::chrono::sys_seconds now = vt::NowUnixSeconds(vt::SystemTimeSource());
     vt::TZoneInfoRegistry registry(book, now);
     vt::TTimeZoneList zones;
     vt::GetTimeZones(registry, zones);
@@ -38,7 +39,8 @@ void BM_RefreshCatalogue(benchmark::State& state) {
             book->Reread();
         }
         later = !later;  // five years on and back again: outside every zone's window
-        benchmark::DoNotOptimize(book->Refresh(zones, later ? now + 5 * 366 * 86400 : now));
+        benchmark::DoNotOptimize(
+            book->Refresh(zones, later ? now + std::chrono::days(5 * 366) : now));
     }
 }
 BENCHMARK(BM_RefreshCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -46,13 +48,13 @@ BENCHMARK(BM_RefreshCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // What the main timer adds to every tick: telling that no zone is due.
 void BM_RefreshNothingDue(benchmark::State& state) {
     auto book = std::make_shared<vt::TZoneRuleBook>(vt::SystemZoneinfoDir());
-    const std::int64_t now = std::time(nullptr);
+    const std::chrono::sys_seconds now = vt::NowUnixSeconds(vt::SystemTimeSource());
     vt::TZoneInfoRegistry registry(book, now);
     vt::TTimeZoneList zones;
     vt::GetTimeZones(registry, zones);
     book->Refresh(zones, now);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(book->Refresh(zones, now + 1));
+        benchmark::DoNotOptimize(book->Refresh(zones, now + std::chrono::seconds(1)));
     }
 }
 BENCHMARK(BM_RefreshNothingDue)->Unit(benchmark::kNanosecond);

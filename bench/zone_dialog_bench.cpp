@@ -27,7 +27,7 @@
 
 namespace {
 
-const std::int64_t kNow = vt::NowUnixSeconds(vt::SystemTimeSource());
+const std::chrono::sys_seconds kNow = vt::NowUnixSeconds(vt::SystemTimeSource());
 
 const vt::TZoneCatalogue& Catalogue() {
     static const vt::TZoneCatalogue catalogue =
@@ -42,8 +42,8 @@ vt::TZoneSearch BuildSearch() {
     if (cities.open(QIODevice::ReadOnly)) {
         sources.cities = cities.readAll().toStdString();
     }
-    vt::TZoneSearch search = vt::BuildZoneSearch(zones, sources, "de_DE", kNow * 1000);
-    vt::SetZoneSearchNow(search, Catalogue().zones, kNow * 1000);
+    vt::TZoneSearch search = vt::BuildZoneSearch(zones, sources, "de_DE", kNow);
+    vt::SetZoneSearchNow(search, Catalogue().zones, kNow);
     return search;
 }
 
@@ -71,7 +71,7 @@ BENCHMARK(BM_ZoneDialogFirstOpen)->Unit(benchmark::kMillisecond);
 void BM_ZoneDialogOpen(benchmark::State& state) {
     vt::TZoneSearch search = BuildSearch();
     for (auto _ : state) {
-        vt::SetZoneSearchNow(search, Catalogue().zones, kNow * 1000);
+        vt::SetZoneSearchNow(search, Catalogue().zones, kNow);
         vt::TTZSelectDlg dialog(nullptr);
         dialog.SetZones(DisplayNames(), &search);
         dialog.OpenOn(static_cast<int>(search.Rows() / 2));

@@ -170,7 +170,8 @@ void TQorClock::UpdateTime() {
         return;
     }
     const SYSTEMTIME utc = source.GetSystemTime();
-    const std::int64_t now = IsValidSystemTime(utc) ? SystemTimeToUnixMs(utc) : 0;
+    const sys_milliseconds now =
+        IsValidSystemTime(utc) ? SystemTimeToUnixMs(utc) : sys_milliseconds();
     const TTextValidity key{AM_PM, FTimeZone, ClockEnvironmentGeneration()};
     if (FTextValid && FTextValid->key == key && now >= FTextValid->from &&
         now < FTextValid->until) {
@@ -178,8 +179,9 @@ void TQorClock::UpdateTime() {
     }
     TReading reading(utc);
     SetCaption(ClockText(settings, reading, locale));
-    const std::int64_t minuteEnd = (now / kMsPerMinute + 1) * kMsPerMinute;
-    FTextValid = TTextCache{key, now, now > 0 ? minuteEnd : now};
+    const sys_milliseconds minuteEnd =
+        std::chrono::floor<std::chrono::minutes>(now) + std::chrono::minutes(1);
+    FTextValid = TTextCache{key, now, now > sys_milliseconds() ? minuteEnd : now};
 }
 
 void TQorClock::SetCaption(const std::string& text) {

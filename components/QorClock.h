@@ -14,6 +14,7 @@
 
 #include "components/ControlTypes.h"
 #include "components/SecondTimer.h"
+#include "core/model/CivilTime.h"
 #include "core/model/WinTypes.h"
 
 namespace vt {
@@ -125,7 +126,7 @@ private:
     void SetCaption(const std::string& text);
 
     // For how long a zone clock's text stands: the settings and sources it was
-    // computed with, and the UTC milliseconds [from, until) it holds for.
+    // computed with, and the moments [from, until) it holds for.
     struct TTextValidity {
         bool amPm;
         TIME_ZONE_INFORMATION zone;
@@ -134,8 +135,8 @@ private:
     };
     struct TTextCache {
         TTextValidity key;
-        std::int64_t from;
-        std::int64_t until;
+        sys_milliseconds from;
+        sys_milliseconds until;
     };
     std::optional<TTextCache> FTextValid;
     bool FKeyDate = false;    // the date shows while Space is held

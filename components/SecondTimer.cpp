@@ -13,7 +13,7 @@ namespace vt {
 
 namespace {
 
-constexpr std::chrono::milliseconds kOneSecond{1000};
+constexpr std::chrono::seconds kOneSecond{1};
 constexpr std::chrono::microseconds kSpare{100};
 
 // The one wake-up that every running second timer shares: armed while any runs.
@@ -55,7 +55,8 @@ private:
         const SYSTEMTIME now = ClockTimeSource().GetSystemTime();
         const auto withinMs =
             duration_cast<microseconds>(system_clock::now().time_since_epoch()) % milliseconds(1);
-        FWakeUp.Start(kOneSecond - milliseconds(now.wMilliseconds % 1000) - withinMs + kSpare);
+        FWakeUp.Start(kOneSecond - milliseconds(now.wMilliseconds) % kOneSecond - withinMs +
+                      kSpare);
     }
 
     void Tick() {

@@ -3,6 +3,7 @@
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #ifdef __linux__
@@ -56,9 +57,10 @@ void TSecondWakeUp::Start(std::chrono::microseconds after) {
         return;
     }
 #ifdef __linux__
+    const auto whole = std::chrono::floor<std::chrono::seconds>(span);
     itimerspec due{};
-    due.it_value.tv_sec = static_cast<time_t>(span.count() / 1'000'000);
-    due.it_value.tv_nsec = static_cast<long>(span.count() % 1'000'000) * 1000;
+    due.it_value.tv_sec = static_cast<time_t>(whole.count());
+    due.it_value.tv_nsec = static_cast<long>(std::chrono::nanoseconds(span - whole).count());
     if (span.count() == 0) {
         due.it_value.tv_nsec = 1;  // a zero value would disarm it
     }
@@ -89,8 +91,9 @@ std::chrono::milliseconds TSecondWakeUp::Remaining() const {
 #ifdef __linux__
     itimerspec left{};
     ::timerfd_gettime(FParts->descriptor, &left);
-    return std::chrono::milliseconds(left.it_value.tv_sec * 1000 +
-                                     left.it_value.tv_nsec / 1'000'000);
+    return std::chrono::seconds(left.it_value.tv_sec) +
+           std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::nanoseconds(left.it_value.tv_nsec));
 #else
     return std::chrono::milliseconds(-1);
 #endif

@@ -189,8 +189,9 @@ void TClockForm::ClocksChanged() {
     if (!FClocks || FRestoring || FSaveTimer->isActive()) {
         return;  // closing, starting, or a save is on its way already
     }
-    const qint64 since = FLastSave.isValid() ? FLastSave.elapsed() : kSaveSpacingMs;
-    FSaveTimer->start(static_cast<int>(std::max<qint64>(0, kSaveSpacingMs - since)));
+    const std::chrono::milliseconds since =
+        FLastSave.isValid() ? std::chrono::milliseconds(FLastSave.elapsed()) : kSaveSpacing;
+    FSaveTimer->start(std::max(std::chrono::milliseconds(0), kSaveSpacing - since));
 }
 
 void TClockForm::SaveClocks(bool closing) {

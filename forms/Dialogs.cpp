@@ -76,7 +76,7 @@ void TClockForm::PrepareZoneSearch() {
     FZoneSearchBuilding = std::async(
         std::launch::async, [zones = ZoneNames(FTimeZones), cities = std::move(cities), locale,
                              dir = FZoneRules ? FZoneRules->Dir() : std::string(),
-                             now = NowUnixSeconds(ClockTimeSource()) * 1000] {
+                             now = NowUnixSeconds(ClockTimeSource())] {
             TZoneSearchSources sources;
             if (!dir.empty()) {
                 sources = ReadZoneSearchSources(dir, zones);
@@ -91,7 +91,7 @@ const TZoneSearch& TClockForm::ZoneSearch() {
     if (FZoneSearchBuilding.valid()) {
         FZoneSearch = std::make_unique<TZoneSearch>(FZoneSearchBuilding.get());
     }
-    SetZoneSearchNow(*FZoneSearch, FTimeZones, NowUnixSeconds(ClockTimeSource()) * 1000);
+    SetZoneSearchNow(*FZoneSearch, FTimeZones, NowUnixSeconds(ClockTimeSource()));
     return *FZoneSearch;
 }
 

@@ -7,6 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
@@ -54,7 +55,7 @@ struct TClockFormSetup {
 // an 8K screen (7680 pixels). A settings file that holds more keeps the rest, untouched.
 inline constexpr std::size_t kMostClocks = 126;
 // Saves follow changes at once, but no more often than this.
-inline constexpr int kSaveSpacingMs = 1000;
+inline constexpr std::chrono::milliseconds kSaveSpacing = std::chrono::seconds(1);
 
 class TClockForm : public QWidget, public TAlignHost {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
+#include <chrono>
 
 namespace vt {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr char kRaise[] = "raise\n";
 constexpr char kRaised[] = "raised\n";
 // Two starts at once: the second waits this long for the first to be listening.
-constexpr int kLockWaitMs = 10000;
+constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(10);
 
 }  // namespace
 
@@ -39,7 +40,8 @@ QString TSingleInstance::ServerName(const QString& settingsPath) {
 
 bool TSingleInstance::HandOver(int answerMs) {
     QLockFile lock(FName + QStringLiteral(".lock"));
-    lock.tryLock(kLockWaitMs);  // held or not, the socket decides; the lock only orders
+    lock.tryLock(static_cast<int>(
+        kLockWait.count()));  // held or not, the socket decides; the lock only orders
     {
         QLocalSocket running;
         running.connectToServer(FName);

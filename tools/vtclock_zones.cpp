@@ -3,9 +3,9 @@
 // and, with --at, the local time a clock of that zone shows at the given UTC instant in
 // a program started at --started (default: now) that has run since.
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,8 +101,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const std::int64_t start =
-        started ? vt::SystemTimeToUnixMs(*started) / vt::kMsPerSecond : std::time(nullptr);
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    const std::chrono::sys_seconds start = started
+                                               ? floor<seconds>(vt::SystemTimeToUnixMs(*started))
+                                               : floor<seconds>(std::chrono::system_clock::now());
     auto rules = std::make_shared<vt::TZoneRuleBook>(vt::SystemZoneinfoDir());
     vt::TZoneInfoRegistry registry(rules, start);
     vt::TTimeZoneList zones;
@@ -113,7 +116,7 @@ int main(int argc, char** argv) {
     }
     if (at) {
         rules->Refresh(zones, start);
-        rules->RunUntil(zones, vt::SystemTimeToUnixMs(*at) / vt::kMsPerSecond);
+        rules->RunUntil(zones, floor<seconds>(vt::SystemTimeToUnixMs(*at)));
     }
     for (std::size_t i = 0; i < zones.size(); ++i) {
         const vt::TTimeZoneInfo& zone = *zones[i];

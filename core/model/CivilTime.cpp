@@ -63,24 +63,44 @@ bool IsValidSystemTime(const SYSTEMTIME& t) {
            t.wSecond < 60 && t.wMilliseconds < 1000;
 }
 
-std::int64_t SystemTimeToUnixMs(const SYSTEMTIME& t) {
-    return DaysFromCivil(t.wYear, t.wMonth, t.wDay) * kMsPerDay + TimeOfDay(t).count();
+namespace {
+
+std::chrono::milliseconds SinceEpoch(const SYSTEMTIME& t) {
+    return std::chrono::days(DaysFromCivil(t.wYear, t.wMonth, t.wDay)) + TimeOfDay(t);
 }
 
-SYSTEMTIME UnixMsToSystemTime(std::int64_t unixMs) {
-    const std::int64_t days = FloorDiv(unixMs, kMsPerDay);
-    const std::chrono::hh_mm_ss clock(std::chrono::milliseconds(unixMs - days * kMsPerDay));
-    const CivilDate date = CivilFromDays(days);
+SYSTEMTIME FromEpoch(std::chrono::milliseconds sinceEpoch) {
+    const auto days = std::chrono::floor<std::chrono::days>(sinceEpoch);
+    const std::chrono::hh_mm_ss clock(sinceEpoch - days);
+    const CivilDate date = CivilFromDays(days.count());
     return SYSTEMTIME{
         static_cast<WORD>(date.year),
         static_cast<WORD>(date.month),
-        static_cast<WORD>(WeekdayFromDays(days)),
+        static_cast<WORD>(WeekdayFromDays(days.count())),
         static_cast<WORD>(date.day),
         static_cast<WORD>(clock.hours().count()),
         static_cast<WORD>(clock.minutes().count()),
         static_cast<WORD>(clock.seconds().count()),
         static_cast<WORD>(clock.subseconds().count()),
     };
+}
+
+}  // namespace
+
+sys_milliseconds SystemTimeToUnixMs(const SYSTEMTIME& utc) {
+    return sys_milliseconds(SinceEpoch(utc));
+}
+
+local_milliseconds SystemTimeToWallMs(const SYSTEMTIME& wall) {
+    return local_milliseconds(SinceEpoch(wall));
+}
+
+SYSTEMTIME UnixMsToSystemTime(sys_milliseconds utc) {
+    return FromEpoch(utc.time_since_epoch());
+}
+
+SYSTEMTIME WallMsToSystemTime(local_milliseconds wall) {
+    return FromEpoch(wall.time_since_epoch());
 }
 
 }  // namespace vt

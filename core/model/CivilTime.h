@@ -1,5 +1,5 @@
 // Proleptic Gregorian calendar arithmetic, and the bridge between SYSTEMTIME and
-// milliseconds since the Unix epoch. Units of time are std::chrono's. Dates stay plain
+// std::chrono's moments (sys_time) and wall times (local_time). Dates stay plain
 // integers on purpose: std::chrono::year ends at 32767, while SYSTEMTIME years reach
 // 65535 and zone files name moments far beyond; the day counting below is Hinnant's
 // algorithm, which the standard library's calendar uses too, over the whole range.
@@ -12,12 +12,11 @@
 
 namespace vt {
 
-inline constexpr std::int64_t kMsPerSecond =
-    std::chrono::milliseconds(std::chrono::seconds(1)).count();
-inline constexpr std::int64_t kMsPerMinute =
-    std::chrono::milliseconds(std::chrono::minutes(1)).count();
-inline constexpr std::int64_t kMsPerDay = std::chrono::milliseconds(std::chrono::days(1)).count();
-inline constexpr std::int64_t kSecondsPerDay = std::chrono::seconds(std::chrono::days(1)).count();
+// Moments (UTC) and local wall times to the millisecond, the resolution of SYSTEMTIME.
+// Moments to the second are std::chrono::sys_seconds and local_seconds.
+using sys_milliseconds = std::chrono::sys_time<std::chrono::milliseconds>;
+using local_milliseconds = std::chrono::local_time<std::chrono::milliseconds>;
+
 // The longest year: the span zone rules are fitted to and checked over.
 inline constexpr std::chrono::seconds kLongestYear = std::chrono::days(366);
 
@@ -50,10 +49,31 @@ constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
     return a - FloorDiv(a, b) * b;
 }
 
+// The calendar year of a moment (UTC) or of a wall time.
+template <class Clock, class Duration>
+int YearOf(std::chrono::time_point<Clock, Duration> t) {
+    return CivilFromDays(std::chrono::floor<std::chrono::days>(t).time_since_epoch().count()).year;
+}
+
+// The wall time `offset` east of UTC at the moment `t`, and the moment of a wall time.
+template <class Duration, class Offset>
+constexpr auto WallTime(std::chrono::sys_time<Duration> t, Offset offset) {
+    using Common = std::common_type_t<Duration, Offset>;
+    return std::chrono::local_time<Common>(t.time_since_epoch() + offset);
+}
+template <class Duration, class Offset>
+constexpr auto UtcTime(std::chrono::local_time<Duration> wall, Offset offset) {
+    using Common = std::common_type_t<Duration, Offset>;
+    return std::chrono::sys_time<Common>(wall.time_since_epoch() - offset);
+}
+
 // True when the members name a real date and time of day (wDayOfWeek is not checked).
 bool IsValidSystemTime(const SYSTEMTIME& time);
-std::int64_t SystemTimeToUnixMs(const SYSTEMTIME& time);
+// A SYSTEMTIME read as UTC, or as a wall time.
+sys_milliseconds SystemTimeToUnixMs(const SYSTEMTIME& utc);
+local_milliseconds SystemTimeToWallMs(const SYSTEMTIME& wall);
 // Years outside 1..65535 cannot be represented; callers stay well inside that.
-SYSTEMTIME UnixMsToSystemTime(std::int64_t unixMs);
+SYSTEMTIME UnixMsToSystemTime(sys_milliseconds utc);
+SYSTEMTIME WallMsToSystemTime(local_milliseconds wall);
 
 }  // namespace vt

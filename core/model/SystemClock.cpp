@@ -9,8 +9,8 @@ TTimeSource& SystemTimeSource() {
     return source;
 }
 
-std::int64_t NowUnixSeconds(TTimeSource& source) {
-    return FloorDiv(SystemTimeToUnixMs(source.GetSystemTime()), kMsPerSecond);
+std::chrono::sys_seconds NowUnixSeconds(TTimeSource& source) {
+    return std::chrono::floor<std::chrono::seconds>(SystemTimeToUnixMs(source.GetSystemTime()));
 }
 
 }  // namespace vt

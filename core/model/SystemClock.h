@@ -2,7 +2,7 @@
 // TTimeSource, so tests can hand in a fixed instant.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 
 #include "core/model/WinTypes.h"
 
@@ -26,7 +26,7 @@ public:
 
 TTimeSource& SystemTimeSource();
 
-// The source's UTC time as seconds since the epoch.
-std::int64_t NowUnixSeconds(TTimeSource& source);
+// The source's UTC time, to the second.
+std::chrono::sys_seconds NowUnixSeconds(TTimeSource& source);
 
 }  // namespace vt

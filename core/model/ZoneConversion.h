@@ -5,19 +5,20 @@
 // that calendar day. Whichever of these transitions came last decides the bias.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <optional>
 
+#include "core/model/CivilTime.h"
 #include "core/model/WinTypes.h"
 
 namespace vt {
 
-// Local wall time of `date` in `year`, as milliseconds since the epoch (no bias applied);
-// nullopt when the date is not a usable transition date or falls in another year.
-std::optional<std::int64_t> TransitionWallTime(const SYSTEMTIME& date, int year);
+// The local wall time of `date` in `year` (no bias applied); nullopt when the date is not
+// a usable transition date or falls in another year.
+std::optional<local_milliseconds> TransitionWallTime(const SYSTEMTIME& date, int year);
 
-// Minutes that turn the zone's local time into UTC at the instant `utcMs`.
-std::int64_t BiasInForceAt(const TIME_ZONE_INFORMATION& zone, std::int64_t utcMs);
+// What turns the zone's local time into UTC at the moment `utc` (UTC = local + bias).
+std::chrono::minutes BiasInForceAt(const TIME_ZONE_INFORMATION& zone, sys_milliseconds utc);
 
 // Stand-in for the Win32 call of the same name. Fails, leaving `local` untouched,
 // on a null argument or a UTC time that is not a real date and time.

@@ -11,21 +11,25 @@ namespace vt {
 
 namespace {
 
-constexpr std::int64_t kYear = kLongestYear.count();
+using std::chrono::minutes;
+using std::chrono::seconds;
+using std::chrono::sys_seconds;
+
+constexpr seconds kYear = kLongestYear;
 // How far past its window a rule is checked, to tell a zone's real rule from dates
 // that only happen to fit the window.
-constexpr std::int64_t kYearsBeyond = 3;
+constexpr int kYearsBeyond = 3;
 
 struct Offsets {
-    std::int32_t standard;
-    std::int32_t daylight;
+    seconds standard;
+    seconds daylight;
 };
 
 // Only the offset matters to a clock; a change of the daylight flag alone is not one.
-std::vector<TZoneChange> OffsetChanges(const TZoneTimeline& timeline, std::int64_t from,
-                                       std::int64_t to) {
+std::vector<TZoneChange> OffsetChanges(const TZoneTimeline& timeline, sys_seconds from,
+                                       sys_seconds to) {
     std::vector<TZoneChange> changes;
-    std::int32_t previous = timeline.StateAt(from).utoff;
+    seconds previous = timeline.StateAt(from).utoff;
     for (const TZoneChange& change : timeline.ChangesIn(from, to)) {
         if (change.state.utoff != previous) {
             changes.push_back(change);
@@ -49,14 +53,15 @@ Offsets ChooseOffsets(TZoneState now, const std::vector<TZoneChange>& changes) {
 
 TIME_ZONE_INFORMATION BaseRules(Offsets offsets) {
     TIME_ZONE_INFORMATION tzi{};
-    tzi.Bias = -offsets.standard / 60;
-    tzi.DaylightBias = -(offsets.daylight - offsets.standard) / 60;
+    tzi.Bias = static_cast<LONG>(-std::chrono::duration_cast<minutes>(offsets.standard).count());
+    tzi.DaylightBias = static_cast<LONG>(
+        -std::chrono::duration_cast<minutes>(offsets.daylight - offsets.standard).count());
     return tzi;
 }
 
 // The transition as a one-time date: its own calendar day and time.
-SYSTEMTIME OneTimeDate(std::int64_t wallSeconds) {
-    return UnixMsToSystemTime(wallSeconds * kMsPerSecond);
+SYSTEMTIME OneTimeDate(std::chrono::local_seconds wall) {
+    return WallMsToSystemTime(wall);
 }
 
 TIME_ZONE_INFORMATION WithDates(TIME_ZONE_INFORMATION tzi, const SYSTEMTIME& daylightDate,
@@ -68,8 +73,8 @@ TIME_ZONE_INFORMATION WithDates(TIME_ZONE_INFORMATION tzi, const SYSTEMTIME& day
 
 // The transition as "the n-th (or last) weekday of the month", both readings of it
 // when it falls in the last seven days of a month.
-std::vector<SYSTEMTIME> RecurringDates(std::int64_t wallSeconds) {
-    SYSTEMTIME date = OneTimeDate(wallSeconds);
+std::vector<SYSTEMTIME> RecurringDates(std::chrono::local_seconds wall) {
+    SYSTEMTIME date = OneTimeDate(wall);
     const int week = (date.wDay - 1) / 7 + 1;
     const bool lastOfMonth = date.wDay + 7 > DaysInMonth(date.wYear, date.wMonth);
     date.wYear = 0;
@@ -87,8 +92,8 @@ std::vector<SYSTEMTIME> RecurringDates(std::int64_t wallSeconds) {
 
 // The first change to `utoff` at or after `from`, looking up to a year beyond `to`
 // and, failing that, back to a year before `from`.
-const TZoneChange* FindChangeTo(const std::vector<TZoneChange>& changes, std::int32_t utoff,
-                                std::int64_t from) {
+const TZoneChange* FindChangeTo(const std::vector<TZoneChange>& changes, seconds utoff,
+                                sys_seconds from) {
     const TZoneChange* before = nullptr;
     for (const TZoneChange& change : changes) {
         if (change.state.utoff != utoff) {
@@ -105,30 +110,23 @@ const TZoneChange* FindChangeTo(const std::vector<TZoneChange>& changes, std::in
 // The first second of [from, to] at which `tzi` does not give the timeline's offset, or
 // nullopt when it gives it at every second; `changes` are the timeline's changes in
 // (from, to] and `initial` its offset at `from`.
-std::optional<std::int64_t> FirstDisagreement(const TIME_ZONE_INFORMATION& tzi,
-                                              std::int32_t initial,
-                                              const std::vector<TZoneChange>& changes,
-                                              std::int64_t from, std::int64_t to) {
+std::optional<sys_seconds> FirstDisagreement(const TIME_ZONE_INFORMATION& tzi, seconds initial,
+                                             const std::vector<TZoneChange>& changes,
+                                             sys_seconds from, sys_seconds to) {
     // Both sides are constant between their own transitions, so checking each
     // transition and the second before it covers every second of the window.
-    std::vector<std::int64_t> points{from};
+    std::vector<sys_seconds> points{from};
     for (const TZoneChange& change : changes) {
         points.push_back(change.at);
     }
-    using std::chrono::duration_cast;
-    using std::chrono::milliseconds;
-    using std::chrono::minutes;
-    using std::chrono::seconds;
-    const minutes readingBias[] = {minutes(std::int64_t{tzi.Bias} + tzi.DaylightBias),
-                                   minutes(std::int64_t{tzi.Bias} + tzi.StandardBias)};
+    const minutes readingBias[] = {minutes(tzi.Bias) + minutes(tzi.DaylightBias),
+                                   minutes(tzi.Bias) + minutes(tzi.StandardBias)};
     const SYSTEMTIME* dates[] = {&tzi.StandardDate, &tzi.DaylightDate};
-    const int firstYear = CivilFromDays(FloorDiv(from, kSecondsPerDay)).year - 1;
-    const int lastYear = CivilFromDays(FloorDiv(to, kSecondsPerDay)).year + 1;
-    for (int year = firstYear; year <= lastYear; ++year) {
+    for (int year = YearOf(from) - 1; year <= YearOf(to) + 1; ++year) {
         for (int i = 0; i < 2; ++i) {
             if (auto wall = TransitionWallTime(*dates[i], year)) {
-                const std::int64_t at =
-                    (duration_cast<seconds>(milliseconds(*wall)) + readingBias[i]).count();
+                // Transition dates carry no seconds' fraction that matters here.
+                const auto at = std::chrono::floor<seconds>(UtcTime(*wall, -readingBias[i]));
                 if (at > from && at <= to) {
                     points.push_back(at);
                 }
@@ -136,16 +134,16 @@ std::optional<std::int64_t> FirstDisagreement(const TIME_ZONE_INFORMATION& tzi,
         }
     }
     std::sort(points.begin(), points.end());
-    auto offsetAt = [&](std::int64_t t) {
+    auto offsetAt = [&](sys_seconds t) {
         const auto next = std::upper_bound(
             changes.begin(), changes.end(), t,
-            [](std::int64_t value, const TZoneChange& change) { return value < change.at; });
+            [](sys_seconds value, const TZoneChange& change) { return value < change.at; });
         return next == changes.begin() ? initial : std::prev(next)->state.utoff;
     };
-    for (std::int64_t point : points) {
-        for (std::int64_t t : {point - 1, point}) {
-            const seconds offset = minutes(-BiasInForceAt(tzi, milliseconds(seconds(t)).count()));
-            if (t >= from && offset.count() != offsetAt(t)) {
+    for (sys_seconds point : points) {
+        for (sys_seconds t : {point - seconds(1), point}) {
+            const seconds offset = -BiasInForceAt(tzi, t);
+            if (t >= from && offset != offsetAt(t)) {
                 return t;
             }
         }
@@ -155,23 +153,24 @@ std::optional<std::int64_t> FirstDisagreement(const TIME_ZONE_INFORMATION& tzi,
 
 // The first second in [from, horizon] at which `tzi` disagrees with the timeline, or
 // horizon + 1.
-std::int64_t ExactUntil(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline,
-                        std::int64_t from, std::int64_t horizon) {
-    const std::optional<std::int64_t> wrong = FirstDisagreement(
+sys_seconds ExactUntil(const TIME_ZONE_INFORMATION& tzi, const TZoneTimeline& timeline,
+                       sys_seconds from, sys_seconds horizon) {
+    const std::optional<sys_seconds> wrong = FirstDisagreement(
         tzi, timeline.StateAt(from).utoff, OffsetChanges(timeline, from, horizon), from, horizon);
-    return wrong.value_or(horizon + 1);
+    return wrong.value_or(horizon + seconds(1));
 }
 
 }  // namespace
 
-TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to) {
+TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, sys_seconds from, sys_seconds to) {
     const TZoneState now = timeline.StateAt(from);
     const std::vector<TZoneChange> changes = OffsetChanges(timeline, from, to);
-    const std::int64_t horizon = to + kYearsBeyond * kYear;
+    const sys_seconds horizon = to + kYearsBeyond * kYear;
     if (changes.empty()) {
         TEncodedZone encoded;
-        encoded.tzi.Bias = -now.utoff / 60;
-        encoded.exact = now.utoff % 60 == 0;
+        encoded.tzi.Bias =
+            static_cast<LONG>(-std::chrono::duration_cast<minutes>(now.utoff).count());
+        encoded.exact = now.utoff % minutes(1) == seconds(0);
         encoded.exactUntil = ExactUntil(encoded.tzi, timeline, from, horizon);
         return encoded;
     }
@@ -187,31 +186,31 @@ TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, s
     const TZoneChange* toDaylight = FindChangeTo(around, offsets.daylight, from);
     const TZoneChange* toStandard = FindChangeTo(around, offsets.standard, from);
     if (toDaylight != nullptr && toStandard != nullptr) {
-        for (const SYSTEMTIME& d : RecurringDates(toDaylight->at + offsets.standard)) {
-            for (const SYSTEMTIME& s : RecurringDates(toStandard->at + offsets.daylight)) {
+        for (const SYSTEMTIME& d : RecurringDates(WallTime(toDaylight->at, offsets.standard))) {
+            for (const SYSTEMTIME& s : RecurringDates(WallTime(toStandard->at, offsets.daylight))) {
                 candidates.push_back(WithDates(base, d, s));
             }
         }
     }
-    auto firstInWindow = [&](std::int32_t utoff) {
+    auto firstInWindow = [&](seconds utoff) {
         const auto it = std::find_if(changes.begin(), changes.end(),
                                      [&](const TZoneChange& c) { return c.state.utoff == utoff; });
         return it != changes.end() ? it->at : from;
     };
     const TIME_ZONE_INFORMATION oneTime =
-        WithDates(base, OneTimeDate(firstInWindow(offsets.daylight) + offsets.standard),
-                  OneTimeDate(firstInWindow(offsets.standard) + offsets.daylight));
+        WithDates(base, OneTimeDate(WallTime(firstInWindow(offsets.daylight), offsets.standard)),
+                  OneTimeDate(WallTime(firstInWindow(offsets.standard), offsets.daylight)));
     candidates.push_back(oneTime);
 
     // Of the candidates exact over the window, prefer one that also holds for the years
     // after it: that is the zone's real rule, not a coincidence of dates.
     const std::vector<TZoneChange> real = timeline.ChangesIn(from, horizon);
-    std::vector<std::int64_t> wrongBeyond;  // each candidate's first wrong second
+    std::vector<sys_seconds> wrongBeyond;  // each candidate's first wrong second
     for (const TIME_ZONE_INFORMATION& tzi : candidates) {
-        const std::optional<std::int64_t> wrong =
+        const std::optional<sys_seconds> wrong =
             FirstDisagreement(tzi, now.utoff, real, from, horizon);
         if (!wrong) {
-            return {tzi, true, horizon + 1};
+            return {tzi, true, horizon + seconds(1)};
         }
         wrongBeyond.push_back(*wrong);
     }

@@ -2,7 +2,7 @@
 // the clock's conversion reproduces tzdata over a window of time.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 
 #include "core/model/WinTypes.h"
 #include "core/tzdb/ZoneTimeline.h"
@@ -17,11 +17,12 @@ struct TEncodedZone {
     // The first second at or after the window's start at which `tzi` is wrong, or one
     // past the last second checked (three years beyond the window) when it is right
     // throughout.
-    std::int64_t exactUntil = 0;
+    std::chrono::sys_seconds exactUntil{};
 };
 
 // Prefers a rule that recurs every year, as long as it is exact over [from, to];
 // otherwise the window's own transitions as one-time dates.
-TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::int64_t from, std::int64_t to);
+TEncodedZone EncodeZoneRules(const TZoneTimeline& timeline, std::chrono::sys_seconds from,
+                             std::chrono::sys_seconds to);
 
 }  // namespace vt

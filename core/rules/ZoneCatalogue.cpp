@@ -4,7 +4,7 @@
 
 namespace vt {
 
-TZoneCatalogue ReadZoneCatalogue(const std::string& zoneinfoDir, std::int64_t now) {
+TZoneCatalogue ReadZoneCatalogue(const std::string& zoneinfoDir, std::chrono::sys_seconds now) {
     TZoneCatalogue catalogue;
     catalogue.readAt = std::filesystem::file_time_type::clock::now();
     catalogue.rules = std::make_shared<TZoneRuleBook>(zoneinfoDir);

@@ -3,7 +3,7 @@
 // thread while the window system starts.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +22,6 @@ struct TZoneCatalogue {
 };
 
 // Every zone of the database below `zoneinfoDir`, with rules fitted at `now`.
-TZoneCatalogue ReadZoneCatalogue(const std::string& zoneinfoDir, std::int64_t now);
+TZoneCatalogue ReadZoneCatalogue(const std::string& zoneinfoDir, std::chrono::sys_seconds now);
 
 }  // namespace vt

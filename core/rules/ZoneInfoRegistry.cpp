@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "core/model/TimeZones.h"
 #include "core/tzdb/ZoneTables.h"
@@ -42,12 +42,12 @@ std::optional<std::vector<std::string>> ReadZoneNames(const std::string& dir) {
 
 }  // namespace
 
-TZoneInfoRegistry::TZoneInfoRegistry(std::string zoneinfoDir, std::int64_t nowUnixSeconds)
-    : TZoneInfoRegistry(std::make_shared<TZoneRuleBook>(std::move(zoneinfoDir)), nowUnixSeconds) {}
+TZoneInfoRegistry::TZoneInfoRegistry(std::string zoneinfoDir, std::chrono::sys_seconds now)
+    : TZoneInfoRegistry(std::make_shared<TZoneRuleBook>(std::move(zoneinfoDir)), now) {}
 
 TZoneInfoRegistry::TZoneInfoRegistry(std::shared_ptr<TZoneRuleBook> rules,
-                                     std::int64_t nowUnixSeconds)
-    : rules_(std::move(rules)), now_(nowUnixSeconds) {}
+                                     std::chrono::sys_seconds now)
+    : rules_(std::move(rules)), now_(now) {}
 
 HKEY TZoneInfoRegistry::Register(std::unique_ptr<Key> key) {
     const HKEY handle = nextHandle_++;
@@ -183,7 +183,9 @@ std::string SystemZoneinfoDir() {
 }
 
 std::unique_ptr<TRegistry> SystemZoneRegistry() {
-    return std::make_unique<TZoneInfoRegistry>(SystemZoneinfoDir(), std::time(nullptr));
+    return std::make_unique<TZoneInfoRegistry>(
+        SystemZoneinfoDir(),
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
 }
 
 }  // namespace vt

@@ -4,7 +4,7 @@
 // match tzdata for the year after `now`.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,9 +19,9 @@ namespace vt {
 
 class TZoneInfoRegistry final : public TRegistry {
 public:
-    TZoneInfoRegistry(std::string zoneinfoDir, std::int64_t nowUnixSeconds);
+    TZoneInfoRegistry(std::string zoneinfoDir, std::chrono::sys_seconds now);
     // Rules from `rules`, which keeps them for later refreshes.
-    TZoneInfoRegistry(std::shared_ptr<TZoneRuleBook> rules, std::int64_t nowUnixSeconds);
+    TZoneInfoRegistry(std::shared_ptr<TZoneRuleBook> rules, std::chrono::sys_seconds now);
 
     LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD options, DWORD access,
                        HKEY* result) override;
@@ -46,7 +46,7 @@ private:
     Key* Find(HKEY key);
 
     std::shared_ptr<TZoneRuleBook> rules_;
-    std::int64_t now_;
+    std::chrono::sys_seconds now_;
     std::map<HKEY, std::unique_ptr<Key>> open_;
     HKEY nextHandle_ = 1;
     std::vector<std::string> inexact_;

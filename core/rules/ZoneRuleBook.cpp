@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 #include "core/model/CivilTime.h"
 #include "core/rules/RuleFitter.h"
@@ -13,10 +12,12 @@ namespace vt {
 
 namespace {
 
-constexpr std::int64_t kWindow = kLongestYear.count();
+using std::chrono::sys_seconds;
+
+constexpr std::chrono::seconds kWindow = kLongestYear;
 // Rules are fitted again this long before they would go wrong: ample for a timer that
 // ticks every second, short enough that the next fit's window covers what follows.
-constexpr std::int64_t kLead = kSecondsPerDay;
+constexpr std::chrono::seconds kLead = std::chrono::days(1);
 
 std::optional<TZoneTimeline> ReadTimeline(const std::string& path) {
     const std::optional<std::string> bytes = ReadWholeFile(path);
@@ -26,13 +27,14 @@ std::optional<TZoneTimeline> ReadTimeline(const std::string& path) {
 
 }  // namespace
 
-TFittedRules FitZoneRules(const TZoneTimeline& timeline, std::int64_t now) {
+TFittedRules FitZoneRules(const TZoneTimeline& timeline, sys_seconds now) {
     const TEncodedZone encoded = EncodeZoneRules(timeline, now, now + kWindow);
-    TFittedRules fit{encoded.tzi, encoded.exact, now, 0};
+    TFittedRules fit{encoded.tzi, encoded.exact, now, {}};
     if (encoded.exactUntil > now) {
         fit.refitAt = encoded.exactUntil - kLead;
         // A change inside the last day: the fit after it sees the change that follows.
-        const std::vector<TZoneChange> covered = timeline.ChangesIn(now, encoded.exactUntil - 1);
+        const std::vector<TZoneChange> covered =
+            timeline.ChangesIn(now, encoded.exactUntil - std::chrono::seconds(1));
         if (!covered.empty()) {
             fit.refitAt = std::max(fit.refitAt, covered.back().at);
         }
@@ -42,7 +44,7 @@ TFittedRules FitZoneRules(const TZoneTimeline& timeline, std::int64_t now) {
         const std::vector<TZoneChange> next = timeline.ChangesIn(now, now + kWindow);
         fit.refitAt = next.empty() ? now + kWindow : next.front().at;
     }
-    fit.refitAt = std::max(fit.refitAt, now + 1);
+    fit.refitAt = std::max(fit.refitAt, now + std::chrono::seconds(1));
     return fit;
 }
 
@@ -69,7 +71,7 @@ TZoneRuleBook::Zone& TZoneRuleBook::Load(const std::string& name) {
     return zone;
 }
 
-const TFittedRules* TZoneRuleBook::RulesAt(const std::string& name, std::int64_t now) {
+const TFittedRules* TZoneRuleBook::RulesAt(const std::string& name, sys_seconds now) {
     Zone& zone = Load(name);
     if (!zone.timeline) {
         return nullptr;
@@ -80,7 +82,7 @@ const TFittedRules* TZoneRuleBook::RulesAt(const std::string& name, std::int64_t
     return &*zone.fit;
 }
 
-bool TZoneRuleBook::Refresh(TTimeZoneList& zones, std::int64_t now) {
+bool TZoneRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
     if (!reread_ && now >= validFrom_ && now < validUntil_) {
         return false;
     }
@@ -91,8 +93,8 @@ bool TZoneRuleBook::Refresh(TTimeZoneList& zones, std::int64_t now) {
         reread_ = false;
     }
     bool changed = false;
-    validFrom_ = std::numeric_limits<std::int64_t>::min();
-    validUntil_ = std::numeric_limits<std::int64_t>::max();
+    validFrom_ = sys_seconds::min();
+    validUntil_ = sys_seconds::max();
     for (const auto& entry : zones) {
         const TFittedRules* fit = RulesAt(entry->KeyName, now);
         if ((fit == nullptr) != entry->Unreadable) {
@@ -113,7 +115,7 @@ bool TZoneRuleBook::Refresh(TTimeZoneList& zones, std::int64_t now) {
     return changed;
 }
 
-bool TZoneRuleBook::RunUntil(TTimeZoneList& zones, std::int64_t now) {
+bool TZoneRuleBook::RunUntil(TTimeZoneList& zones, sys_seconds now) {
     bool changed = false;
     while (!reread_ && validFrom_ <= now && validUntil_ <= now) {
         changed |= Refresh(zones, validUntil_);

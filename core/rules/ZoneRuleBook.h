@@ -5,8 +5,7 @@
 // on time elapsed since start, so a jump of the system clock is just another moment.
 #pragma once
 
-#include <cstdint>
-#include <limits>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,16 +18,16 @@ namespace vt {
 
 struct TFittedRules {
     TIME_ZONE_INFORMATION tzi{};
-    bool exact = false;        // right at every second of the year after `from`
-    std::int64_t from = 0;     // the moment the rules were fitted at
-    std::int64_t refitAt = 0;  // fit again at this moment, before the rules go wrong
+    bool exact = false;                  // right at every second of the year after `from`
+    std::chrono::sys_seconds from{};     // the moment the rules were fitted at
+    std::chrono::sys_seconds refitAt{};  // fit again at this moment, before the rules go wrong
 };
 
 // Rules fitted at `now`: a rule that recurs where the zone has one, else the next
 // changes as one-time dates. They are due again a day before they would go wrong or,
 // where only a later fit can tell what comes next (three changes between two dates),
 // right after the last change they still cover.
-TFittedRules FitZoneRules(const TZoneTimeline& timeline, std::int64_t now);
+TFittedRules FitZoneRules(const TZoneTimeline& timeline, std::chrono::sys_seconds now);
 
 // "(UTC+09:00) Asia/Tokyo": the zone's standard offset, then its name.
 std::string ZoneDisplayName(const std::string& zone, const TIME_ZONE_INFORMATION& tzi);
@@ -41,23 +40,23 @@ public:
 
     // The zone's rules for a clock at `now`, fitted anew only when `now` lies outside
     // the last fit's [from, refitAt). nullptr when the zone file was never readable.
-    const TFittedRules* RulesAt(const std::string& zone, std::int64_t now);
+    const TFittedRules* RulesAt(const std::string& zone, std::chrono::sys_seconds now);
 
     // Brings the catalogue's rules and display names to `now`, fitting only the zones
     // that are due; a moment inside every zone's window costs two comparisons. True
     // when some entry's rules changed, or its file became unreadable or readable again.
-    bool Refresh(TTimeZoneList& zones, std::int64_t now);
+    bool Refresh(TTimeZoneList& zones, std::chrono::sys_seconds now);
 
     // What a program that has ticked every second since the last refresh would have
     // refreshed by `now`: every refit on the way, in order, then `now` itself.
-    bool RunUntil(TTimeZoneList& zones, std::int64_t now);
+    bool RunUntil(TTimeZoneList& zones, std::chrono::sys_seconds now);
 
     // The zone database changed on disk: every zone file is read again at the next
     // refresh. A zone whose new file cannot be read keeps the rules it had.
     void Reread() { reread_ = true; }
 
     // The earliest moment at which Refresh has anything to do.
-    std::int64_t NextRefit() const { return validUntil_; }
+    std::chrono::sys_seconds NextRefit() const { return validUntil_; }
 
 private:
     struct Zone {
@@ -73,8 +72,8 @@ private:
     bool reread_ = false;
     // Every catalogue zone's window holds [validFrom_, validUntil_); empty until the
     // first refresh.
-    std::int64_t validFrom_ = std::numeric_limits<std::int64_t>::max();
-    std::int64_t validUntil_ = std::numeric_limits<std::int64_t>::min();
+    std::chrono::sys_seconds validFrom_ = std::chrono::sys_seconds::max();
+    std::chrono::sys_seconds validUntil_ = std::chrono::sys_seconds::min();
 };
 
 }  // namespace vt

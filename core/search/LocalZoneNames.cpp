@@ -38,7 +38,7 @@ TLocalZoneNames::TLocalZoneNames(const std::string& locale) : impl_(std::make_un
 TLocalZoneNames::~TLocalZoneNames() = default;
 
 std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string& zone,
-                                                    std::int64_t utcMs) const {
+                                                    std::chrono::sys_seconds at) const {
     std::vector<std::string> found;
     if (!impl_->names) {
         return found;
@@ -54,10 +54,11 @@ std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string& zone,
     if (!impl_->names->getExemplarLocationName(canonical, name).isBogus()) {
         found.push_back(Utf8(name));
     }
+    const auto date = static_cast<UDate>(
+        std::chrono::milliseconds(at.time_since_epoch()).count());  // ICU counts milliseconds
     for (const UTimeZoneNameType type : {UTZNM_LONG_GENERIC, UTZNM_LONG_STANDARD}) {
         name.remove();
-        if (!impl_->names->getDisplayName(canonical, type, static_cast<UDate>(utcMs), name)
-                 .isBogus()) {
+        if (!impl_->names->getDisplayName(canonical, type, date, name).isBogus()) {
             found.push_back(Utf8(name));
         }
     }

@@ -2,7 +2,7 @@
 // Normalzeit" for Asia/Tokyo in German, "Vereinigtes Königreich" for GB.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +17,9 @@ public:
     TLocalZoneNames(const TLocalZoneNames&) = delete;
     TLocalZoneNames& operator=(const TLocalZoneNames&) = delete;
 
-    // The zone's exemplar city and its long names at `utcMs`; none for a zone ICU
-    // does not know.
-    std::vector<std::string> ZoneNames(const std::string& zone, std::int64_t utcMs) const;
+    // The zone's exemplar city and its long names at `at`; none for a zone ICU does
+    // not know.
+    std::vector<std::string> ZoneNames(const std::string& zone, std::chrono::sys_seconds at) const;
     // The country of an ISO 3166 code; empty when ICU has no name for it.
     std::string CountryName(const std::string& code) const;
 

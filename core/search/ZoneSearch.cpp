@@ -73,7 +73,7 @@ void TZoneSearch::AddAbbreviation(std::size_t row, TZoneAbbreviation abbreviatio
     }
 }
 
-void TZoneSearch::SetNow(std::size_t row, int offsetMinutes, bool daylight) {
+void TZoneSearch::SetNow(std::size_t row, std::chrono::minutes offset, bool daylight) {
     if (row >= Rows()) {
         return;
     }
@@ -81,13 +81,13 @@ void TZoneSearch::SetNow(std::size_t row, int offsetMinutes, bool daylight) {
     // time is its daylight time), the offset decides.
     const TZoneAbbreviation* found = nullptr;
     for (const TZoneAbbreviation& type : abbreviations_[row]) {
-        if (type.offsetMinutes == offsetMinutes && !type.text.empty() &&
+        if (type.offset == offset && !type.text.empty() &&
             (found == nullptr || type.daylight == daylight)) {
             found = &type;
         }
     }
     const std::string shown = found != nullptr ? found->text : std::string();
-    now_[row] = Now{offsetMinutes, FoldForSearch(shown), shown};
+    now_[row] = Now{static_cast<int>(offset.count()), FoldForSearch(shown), shown};
 }
 
 void TZoneSearch::ClearNow(std::size_t row) {

@@ -3,6 +3,7 @@
 // clocks read now (abbreviation, offset). Rows are catalogue positions.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ enum class TNameKind : std::uint8_t {
 
 // A time type of a zone: its offset and the abbreviation it goes by.
 struct TZoneAbbreviation {
-    int offsetMinutes = 0;  // east of UTC
+    std::chrono::minutes offset{0};  // east of UTC
     bool daylight = false;
     std::string text;  // "CEST", "+09"
 };
@@ -49,7 +50,7 @@ public:
     void AddAbbreviation(std::size_t row, TZoneAbbreviation abbreviation);
     // What the zone's clocks read now: the abbreviation of the matching time type
     // and the offset become names of the row until the next call.
-    void SetNow(std::size_t row, int offsetMinutes, bool daylight);
+    void SetNow(std::size_t row, std::chrono::minutes offset, bool daylight);
     // The row no longer has a known time: it matches by its names only.
     void ClearNow(std::size_t row);
 

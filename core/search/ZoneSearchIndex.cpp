@@ -15,6 +15,11 @@ namespace vt {
 
 namespace {
 
+// Offsets of odd seconds (old local mean times) drop their seconds, as the rules do.
+std::chrono::minutes WholeMinutes(std::chrono::seconds offset) {
+    return std::chrono::duration_cast<std::chrono::minutes>(offset);
+}
+
 // What people call a country besides its ISO name.
 const std::multimap<std::string, std::string> kShortCountryNames = {
     {"AE", "UAE"},
@@ -200,14 +205,14 @@ TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
         std::vector<TZoneAbbreviation>& types = sources.abbreviations[zone];
         for (std::size_t i = 0; i < tzif->types.size() && i < tzif->abbreviations.size(); ++i) {
             types.push_back(
-                {tzif->types[i].utoff / 60, tzif->types[i].isdst, tzif->abbreviations[i]});
+                {WholeMinutes(tzif->types[i].utoff), tzif->types[i].isdst, tzif->abbreviations[i]});
         }
         // A slim file names the times after its last change in the footer alone.
         if (const std::optional<TPosixTz> rule = ParsePosixTz(tzif->footer)) {
             const TPosixTzNames names = PosixTzNames(tzif->footer);
-            types.push_back({rule->standardOffset / 60, false, names.standard});
+            types.push_back({WholeMinutes(rule->standardOffset), false, names.standard});
             if (rule->hasDaylight) {
-                types.push_back({rule->daylightOffset / 60, true, names.daylight});
+                types.push_back({WholeMinutes(rule->daylightOffset), true, names.daylight});
             }
         }
     }
@@ -216,7 +221,7 @@ TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
 
 TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
                             const TZoneSearchSources& sources, const std::string& locale,
-                            std::int64_t utcMs) {
+                            std::chrono::sys_seconds now) {
     TZoneSearch search(zones.size());
     const TZoneRows rows(zones, sources.tzdataZi);
     const TLocalZoneNames local(locale);
@@ -227,7 +232,7 @@ TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
     AddCountries(search, rows, sources, local, english);
     for (std::size_t row = 0; row < zones.size(); ++row) {
         for (const TLocalZoneNames* names : {&local, &english}) {
-            for (const std::string& name : names->ZoneNames(zones[row], utcMs)) {
+            for (const std::string& name : names->ZoneNames(zones[row], now)) {
                 search.Add(row, name, TNameKind::LocalName);
             }
         }
@@ -241,18 +246,19 @@ TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
     return search;
 }
 
-void SetZoneSearchNow(TZoneSearch& search, const TTimeZoneList& zones, std::int64_t utcMs) {
+void SetZoneSearchNow(TZoneSearch& search, const TTimeZoneList& zones,
+                      std::chrono::sys_seconds now) {
     for (std::size_t row = 0; row < zones.size() && row < search.Rows(); ++row) {
         const TIME_ZONE_INFORMATION& tzi = zones[row]->TZI;
         if (zones[row]->Unreadable) {
             search.ClearNow(row);
             continue;
         }
-        const std::int64_t bias = BiasInForceAt(tzi, utcMs);
+        const std::chrono::minutes bias = BiasInForceAt(tzi, now);
         const bool daylight = tzi.DaylightDate.wMonth != 0 &&
                               tzi.DaylightBias != tzi.StandardBias &&
-                              bias == tzi.Bias + tzi.DaylightBias;
-        search.SetNow(row, static_cast<int>(-bias), daylight);
+                              bias.count() == std::int64_t{tzi.Bias} + tzi.DaylightBias;
+        search.SetNow(row, -bias, daylight);
     }
 }
 

@@ -2,6 +2,7 @@
 // table and ICU say of each zone.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -34,12 +35,13 @@ TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
                                          const std::vector<std::string>& zones);
 
 // One search row per zone. Names in `locale` ("de_DE") come with the English ones;
-// `utcMs` picks the long names in use. What the zones read now is set apart, below.
+// `now` picks the long names in use. What the zones read now is set apart, below.
 TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
                             const TZoneSearchSources& sources, const std::string& locale,
-                            std::int64_t utcMs);
+                            std::chrono::sys_seconds now);
 
-// What each zone's clocks read at `utcMs`, by the catalogue's rules.
-void SetZoneSearchNow(TZoneSearch& search, const TTimeZoneList& zones, std::int64_t utcMs);
+// What each zone's clocks read at `now`, by the catalogue's rules.
+void SetZoneSearchNow(TZoneSearch& search, const TTimeZoneList& zones,
+                      std::chrono::sys_seconds now);
 
 }  // namespace vt

@@ -50,8 +50,8 @@ public:
         }
         return letters >= 3;
     }
-    // [+-]hh[:mm[:ss]] as signed seconds.
-    std::optional<std::int32_t> Duration(int maxHours) {
+    // [+-]hh[:mm[:ss]], signed.
+    std::optional<std::chrono::seconds> Duration(int maxHours) {
         const int sign = Take('-') ? -1 : (Take('+'), 1);
         const auto hours = Number(maxHours);
         if (!hours) {
@@ -73,7 +73,8 @@ public:
                 seconds = *s;
             }
         }
-        return sign * (*hours * 3600 + minutes * 60 + seconds);
+        return sign * (std::chrono::hours(*hours) + std::chrono::minutes(minutes) +
+                       std::chrono::seconds(seconds));
     }
 
 private:
@@ -145,7 +146,7 @@ std::optional<TPosixTz> ParsePosixTz(std::string_view text) {
         return std::nullopt;
     }
     tz.hasDaylight = true;
-    tz.daylightOffset = tz.standardOffset + 3600;
+    tz.daylightOffset = tz.standardOffset + std::chrono::hours(1);
     if (in.Peek() != ',' && !in.AtEnd()) {
         const auto daylightWest = in.Duration(24);
         if (!daylightWest) {
@@ -155,8 +156,8 @@ std::optional<TPosixTz> ParsePosixTz(std::string_view text) {
     }
     if (in.AtEnd()) {
         // No rule given: the customary US one, as the C library assumes.
-        tz.daylightStart = {TPosixDateRule::Kind::MonthWeekDay, 0, 3, 2, 2 * 3600};
-        tz.daylightEnd = {TPosixDateRule::Kind::MonthWeekDay, 0, 11, 1, 2 * 3600};
+        tz.daylightStart = {TPosixDateRule::Kind::MonthWeekDay, 0, 3, 2, std::chrono::hours(2)};
+        tz.daylightEnd = {TPosixDateRule::Kind::MonthWeekDay, 0, 11, 1, std::chrono::hours(2)};
         return tz;
     }
     if (!in.Take(',')) {
@@ -175,7 +176,7 @@ std::optional<TPosixTz> ParsePosixTz(std::string_view text) {
     return tz;
 }
 
-std::int64_t RuleWallTime(const TPosixDateRule& rule, int year) {
+std::chrono::local_seconds RuleWallTime(const TPosixDateRule& rule, int year) {
     std::int64_t days = 0;
     switch (rule.kind) {
         case TPosixDateRule::Kind::Julian1: {
@@ -192,7 +193,7 @@ std::int64_t RuleWallTime(const TPosixDateRule& rule, int year) {
             break;
         }
     }
-    return days * kSecondsPerDay + rule.time;
+    return std::chrono::local_seconds(std::chrono::days(days) + rule.time);
 }
 
 TPosixTzNames PosixTzNames(std::string_view text) {

@@ -2,7 +2,7 @@
 // RFC 8536 extension that a rule's time may run from -167 to 167 hours.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,16 +12,16 @@ namespace vt {
 struct TPosixDateRule {
     enum class Kind { Julian1, Julian0, MonthWeekDay };  // "Jn", "n", "Mm.w.d"
     Kind kind = Kind::MonthWeekDay;
-    int day = 0;                   // Jn: 1..365 without Feb 29; n: 0..365; Mm.w.d: the weekday d
-    int month = 0;                 // Mm.w.d only
-    int week = 0;                  // Mm.w.d only, 5 = the last
-    std::int32_t time = 2 * 3600;  // seconds after local midnight
+    int day = 0;    // Jn: 1..365 without Feb 29; n: 0..365; Mm.w.d: the weekday d
+    int month = 0;  // Mm.w.d only
+    int week = 0;   // Mm.w.d only, 5 = the last
+    std::chrono::seconds time = std::chrono::hours(2);  // after local midnight
 };
 
 struct TPosixTz {
-    std::int32_t standardOffset = 0;  // seconds east of UTC
+    std::chrono::seconds standardOffset{0};  // east of UTC
     bool hasDaylight = false;
-    std::int32_t daylightOffset = 0;
+    std::chrono::seconds daylightOffset{0};
     TPosixDateRule daylightStart;  // read in local standard time
     TPosixDateRule daylightEnd;    // read in local daylight time
 };
@@ -36,7 +36,7 @@ struct TPosixTzNames {
 };
 TPosixTzNames PosixTzNames(std::string_view text);
 
-// The local wall time at which `rule` falls in `year`, as seconds since the epoch.
-std::int64_t RuleWallTime(const TPosixDateRule& rule, int year);
+// The local wall time at which `rule` falls in `year`.
+std::chrono::local_seconds RuleWallTime(const TPosixDateRule& rule, int year);
 
 }  // namespace vt

@@ -7,8 +7,9 @@ namespace vt {
 
 namespace {
 
-constexpr std::int32_t kLeastUtoff = -89999;
-constexpr std::int32_t kMostUtoff = 93599;
+// RFC 8536 3.2: offsets from -25 to +26 hours, exclusive.
+constexpr std::chrono::seconds kLeastUtoff = -std::chrono::hours(25) + std::chrono::seconds(1);
+constexpr std::chrono::seconds kMostUtoff = std::chrono::hours(26) - std::chrono::seconds(1);
 
 constexpr std::size_t kHeaderSize = 44;
 
@@ -84,7 +85,8 @@ std::optional<TTzif> ParseTzData(Reader& in, const Header& h, int timeSize) {
     TTzif zone;
     zone.transitionTimes.reserve(h.timecnt);
     for (std::uint32_t i = 0; i < h.timecnt; ++i) {
-        const std::int64_t t = timeSize == 8 ? in.I64() : static_cast<std::int32_t>(in.U32());
+        const std::chrono::sys_seconds t(
+            std::chrono::seconds(timeSize == 8 ? in.I64() : static_cast<std::int32_t>(in.U32())));
         if (!zone.transitionTimes.empty() && t <= zone.transitionTimes.back()) {
             return std::nullopt;  // RFC 8536 requires ascending times
         }
@@ -100,10 +102,10 @@ std::optional<TTzif> ParseTzData(Reader& in, const Header& h, int timeSize) {
     }
     std::vector<std::uint8_t> abbreviationAt;
     for (std::uint32_t i = 0; i < h.typecnt; ++i) {
-        const auto utoff = static_cast<std::int32_t>(in.U32());
+        const std::chrono::seconds utoff(static_cast<std::int32_t>(in.U32()));
         const std::uint8_t isdst = in.U8();
         abbreviationAt.push_back(in.U8());
-        // RFC 8536 3.2: offsets from -25 to +26 hours; anything else is no real zone.
+        // Any other offset is no real zone.
         if (utoff < kLeastUtoff || utoff > kMostUtoff || isdst > 1) {
             return std::nullopt;
         }

@@ -1,6 +1,7 @@
 // Reader for the compiled zone files of the tz database (TZif, RFC 8536).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,12 +11,12 @@
 namespace vt {
 
 struct TLocalTimeType {
-    std::int32_t utoff;  // seconds east of UTC
+    std::chrono::seconds utoff;  // east of UTC
     bool isdst;
 };
 
 struct TTzif {
-    std::vector<std::int64_t> transitionTimes;  // ascending, seconds since the epoch
+    std::vector<std::chrono::sys_seconds> transitionTimes;  // ascending
     std::vector<std::uint8_t> transitionTypes;  // index into `types`, one per transition
     std::vector<TLocalTimeType> types;
     std::vector<std::string> abbreviations;  // one per type: "CET", "+09"

@@ -6,11 +6,7 @@
 
 namespace vt {
 
-namespace {
-int UtcYear(std::int64_t t) {
-    return CivilFromDays(FloorDiv(t, kSecondsPerDay)).year;
-}
-}  // namespace
+using std::chrono::sys_seconds;
 
 std::optional<TZoneTimeline> TZoneTimeline::FromTzif(const TTzif& tzif) {
     TZoneTimeline timeline;
@@ -29,7 +25,7 @@ std::optional<TZoneTimeline> TZoneTimeline::FromTzif(const TTzif& tzif) {
     return timeline;
 }
 
-bool TZoneTimeline::FooterGoverns(std::int64_t t) const {
+bool TZoneTimeline::FooterGoverns(sys_seconds t) const {
     return footer_ && (transitions_.empty() || t >= transitions_.back().at);
 }
 
@@ -44,9 +40,10 @@ std::vector<TZoneChange> TZoneTimeline::FooterChanges(int fromYear, int toYear) 
     // from its start to its end, or outside [end, start) where the end comes first; and
     // all year where it lasts a year or more ("EST5EDT,0/0,J365/25"), with no change.
     for (int year = fromYear; year <= toYear; ++year) {
-        const std::int64_t start = RuleWallTime(footer_->daylightStart, year) - standard.utoff;
-        const std::int64_t end = RuleWallTime(footer_->daylightEnd, year) - daylight.utoff;
-        const std::int64_t yearLength = (IsLeapYear(year) ? 366 : 365) * kSecondsPerDay;
+        const sys_seconds start =
+            UtcTime(RuleWallTime(footer_->daylightStart, year), standard.utoff);
+        const sys_seconds end = UtcTime(RuleWallTime(footer_->daylightEnd, year), daylight.utoff);
+        const std::chrono::days yearLength(IsLeapYear(year) ? 366 : 365);
         if (end < start) {
             changes.push_back({end, standard});
             changes.push_back({start, daylight});
@@ -67,18 +64,18 @@ std::vector<TZoneChange> TZoneTimeline::FooterChanges(int fromYear, int toYear) 
     return distinct;
 }
 
-TZoneState TZoneTimeline::StateAt(std::int64_t t) const {
+TZoneState TZoneTimeline::StateAt(sys_seconds t) const {
     if (FooterGoverns(t)) {
         if (!footer_->hasDaylight) {
             return {footer_->standardOffset, false};
         }
         // A rule's time of up to 167 hours can move a year's change into the next
         // year: the year before last may still decide.
-        const int year = UtcYear(t);
+        const int year = YearOf(t);
         const std::vector<TZoneChange> changes = FooterChanges(year - 2, year + 1);
         const auto next = std::upper_bound(
             changes.begin(), changes.end(), t,
-            [](std::int64_t value, const TZoneChange& change) { return value < change.at; });
+            [](sys_seconds value, const TZoneChange& change) { return value < change.at; });
         if (next != changes.begin()) {
             return std::prev(next)->state;
         }
@@ -90,11 +87,11 @@ TZoneState TZoneTimeline::StateAt(std::int64_t t) const {
     }
     const auto next = std::upper_bound(
         transitions_.begin(), transitions_.end(), t,
-        [](std::int64_t value, const TZoneChange& change) { return value < change.at; });
+        [](sys_seconds value, const TZoneChange& change) { return value < change.at; });
     return next == transitions_.begin() ? beforeFirst_ : std::prev(next)->state;
 }
 
-std::vector<TZoneChange> TZoneTimeline::ChangesIn(std::int64_t from, std::int64_t to) const {
+std::vector<TZoneChange> TZoneTimeline::ChangesIn(sys_seconds from, sys_seconds to) const {
     std::vector<TZoneChange> candidates;
     for (const TZoneChange& change : transitions_) {
         if (change.at > from && change.at <= to) {
@@ -107,9 +104,9 @@ std::vector<TZoneChange> TZoneTimeline::ChangesIn(std::int64_t from, std::int64_
         candidates.back().state = StateAt(candidates.back().at);
     }
     if (footer_) {
-        const std::int64_t footerFrom =
+        const sys_seconds footerFrom =
             transitions_.empty() ? from : std::max(from, transitions_.back().at);
-        for (const TZoneChange& change : FooterChanges(UtcYear(from) - 1, UtcYear(to) + 1)) {
+        for (const TZoneChange& change : FooterChanges(YearOf(from) - 1, YearOf(to) + 1)) {
             if (change.at > footerFrom && change.at <= to) {
                 candidates.push_back(change);
             }

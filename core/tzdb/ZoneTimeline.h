@@ -2,7 +2,7 @@
 // after the last of them the footer's rule.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -12,14 +12,14 @@
 namespace vt {
 
 struct TZoneState {
-    std::int32_t utoff;  // seconds east of UTC
+    std::chrono::seconds utoff;  // east of UTC
     bool isdst;
 
     friend bool operator==(const TZoneState&, const TZoneState&) = default;
 };
 
 struct TZoneChange {
-    std::int64_t at;  // seconds since the epoch; `state` holds from here on
+    std::chrono::sys_seconds at;  // `state` holds from here on
     TZoneState state;
 };
 
@@ -28,13 +28,14 @@ public:
     // nullopt when the footer is present but not a TZ string this reader knows.
     static std::optional<TZoneTimeline> FromTzif(const TTzif& tzif);
 
-    TZoneState StateAt(std::int64_t t) const;
+    TZoneState StateAt(std::chrono::sys_seconds t) const;
     // Every change of offset or daylight flag in (from, to], in time order.
-    std::vector<TZoneChange> ChangesIn(std::int64_t from, std::int64_t to) const;
+    std::vector<TZoneChange> ChangesIn(std::chrono::sys_seconds from,
+                                       std::chrono::sys_seconds to) const;
 
 private:
     std::vector<TZoneChange> FooterChanges(int fromYear, int toYear) const;
-    bool FooterGoverns(std::int64_t t) const;
+    bool FooterGoverns(std::chrono::sys_seconds t) const;
 
     TZoneState beforeFirst_{};
     std::vector<TZoneChange> transitions_;

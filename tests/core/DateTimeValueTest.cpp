@@ -39,7 +39,8 @@ TEST(DateTimeValue, ShiftByAnyZoneBiasIsExact) {
         for (int bias = -900; bias <= 900; bias += 15) {
             const SYSTEMTIME shifted =
                 DateTimeToSystemTime(AddTime(SystemTimeToDateTime(utc), 0, -bias, 0, 0));
-            EXPECT_EQ(shifted, UnixMsToSystemTime(SystemTimeToUnixMs(utc) - bias * 60000LL))
+            EXPECT_EQ(shifted,
+                      UnixMsToSystemTime(SystemTimeToUnixMs(utc) - std::chrono::minutes(bias)))
                 << "bias " << bias;
         }
     }

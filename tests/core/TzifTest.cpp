@@ -8,9 +8,14 @@
 #include "core/tzdb/Tzif.h"
 #include "core/tzdb/ZoneTimeline.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::days;
+using test::UnixSeconds;
 
 TEST(Tzif, SlimFileKeepsItsRulesInTheFooter) {
     const auto zone = ParseTzif(test::FileBytes(VT_ZONEINFO_SLIM "/Test/Berlin"));
@@ -53,20 +58,20 @@ TEST(Tzif, EveryTruncationIsRefusedWithoutReadingPastTheEnd) {
 
 TEST(Tzif, UnknownFooterMakesNoTimeline) {
     TTzif zone;
-    zone.types.push_back({3600, false});
+    zone.types.push_back({1h, false});
     zone.footer = "not a TZ string";
     EXPECT_FALSE(TZoneTimeline::FromTzif(zone));
 }
 
 TEST(Tzif, AllYearDaylightFooterHasNoBlinkAtNewYear) {
     TTzif zone;
-    zone.types.push_back({-18000, false});
+    zone.types.push_back({-5h, false});
     zone.footer = "EST5EDT,0/0,J365/25";
     const auto timeline = TZoneTimeline::FromTzif(zone);
     ASSERT_TRUE(timeline);
-    const std::int64_t newYear = 1830297600;  // 2028-01-01 00:00 UTC
-    EXPECT_TRUE(timeline->ChangesIn(newYear - 86400 * 200, newYear + 86400 * 200).empty());
-    EXPECT_EQ(timeline->StateAt(newYear + 5 * 3600), (TZoneState{-14400, true}));
+    const auto newYear = UnixSeconds(2028, 1, 1);
+    EXPECT_TRUE(timeline->ChangesIn(newYear - days(200), newYear + days(200)).empty());
+    EXPECT_EQ(timeline->StateAt(newYear + 5h), (TZoneState{-4h, true}));
 }
 
 // Footer rules read year by year, whatever the turn of the year does to them.
@@ -74,49 +79,46 @@ TEST(Tzif, FooterRulesAcrossTheTurnOfTheYear) {
     struct Case {
         const char* what;
         const char* footer;
-        std::int64_t at;
+        std::chrono::sys_seconds at;
         TZoneState state;
     };
-    const std::int64_t newYear = 1798761600;  // 2027-01-01 00:00 UTC
+    const auto newYear = UnixSeconds(2027, 1, 1);
     const Case cases[] = {
-        {"all-year daylight, first hours", "XXX3EDT4,0/0,J365/25", newYear + 1800, {-14400, true}},
-        {"all-year daylight, midyear",
-         "XXX3EDT4,0/0,J365/25",
-         newYear + 180 * 86400,
-         {-14400, true}},
-        {"southern summer over New Year", "AEST-10AEDT,M10.1.0,M4.1.0/3", newYear, {39600, true}},
-        {"southern winter", "AEST-10AEDT,M10.1.0,M4.1.0/3", newYear + 180 * 86400, {36000, false}},
+        {"all-year daylight, first hours", "XXX3EDT4,0/0,J365/25", newYear + 30min, {-4h, true}},
+        {"all-year daylight, midyear", "XXX3EDT4,0/0,J365/25", newYear + days(180), {-4h, true}},
+        {"southern summer over New Year", "AEST-10AEDT,M10.1.0,M4.1.0/3", newYear, {11h, true}},
+        {"southern winter", "AEST-10AEDT,M10.1.0,M4.1.0/3", newYear + days(180), {10h, false}},
         {"daylight ending after New Year, before it",
          "AAA3BBB,J365/20,J1/3",
-         newYear - 3600,
-         {-7200, true}},
+         newYear - 1h,
+         {-2h, true}},
         {"daylight ending after New Year, after it",
          "AAA3BBB,J365/20,J1/3",
-         newYear + 7 * 3600,
-         {-10800, false}},
+         newYear + 7h,
+         {-3h, false}},
         {"rule times beyond a day",
          "AAA-1BBB,M3.5.0/-167,M10.5.0/167",
-         newYear + 90 * 86400,
-         {7200, true}},
-        {"zero-based day", "AAA-1BBB,59/2,300/2", newYear + 100 * 86400, {7200, true}},
+         newYear + days(90),
+         {2h, true}},
+        {"zero-based day", "AAA-1BBB,59/2,300/2", newYear + days(100), {2h, true}},
         {"a start pushed past New Year by its time",
          "AAA3BBB,J365/62,J1/3",
-         newYear + 86400,
-         {-10800, false}},
-        {"and the daylight time it starts", "AAA3BBB,J365/62,J1/3", newYear - 86400, {-7200, true}},
+         newYear + days(1),
+         {-3h, false}},
+        {"and the daylight time it starts", "AAA3BBB,J365/62,J1/3", newYear - days(1), {-2h, true}},
     };
     for (const Case& c : cases) {
         TTzif zone;
-        zone.types.push_back({0, false});
+        zone.types.push_back({0s, false});
         zone.footer = c.footer;
         const auto timeline = TZoneTimeline::FromTzif(zone);
         ASSERT_TRUE(timeline) << c.what;
         EXPECT_EQ(timeline->StateAt(c.at), c.state) << c.what;
         // The changes listed agree with the states read one by one.
-        TZoneState state = timeline->StateAt(newYear - 400 * 86400);
+        TZoneState state = timeline->StateAt(newYear - days(400));
         for (const TZoneChange& change :
-             timeline->ChangesIn(newYear - 400 * 86400, newYear + 400 * 86400)) {
-            EXPECT_EQ(timeline->StateAt(change.at - 1), state) << c.what << " at " << change.at;
+             timeline->ChangesIn(newYear - days(400), newYear + days(400))) {
+            EXPECT_EQ(timeline->StateAt(change.at - 1s), state) << c.what << " at " << change.at;
             state = change.state;
             EXPECT_EQ(timeline->StateAt(change.at), state) << c.what << " at " << change.at;
         }
@@ -126,23 +128,23 @@ TEST(Tzif, FooterRulesAcrossTheTurnOfTheYear) {
 // A file whose last transition names one type while its footer says another: the
 // footer governs from that transition on, and the change is the footer's.
 TEST(Tzif, FooterGovernsFromTheLastTransitionWhereTheyDisagree) {
-    const std::int64_t at = 1830297600;  // 2028-01-01 00:00 UTC
+    const auto at = UnixSeconds(2028, 1, 1);
     TTzif zone;
-    zone.types = {{0, false}, {3600, false}};
+    zone.types = {{0s, false}, {1h, false}};
     zone.transitionTimes = {at};
     zone.transitionTypes = {1};
     zone.footer = "AAA-2";
     const auto timeline = TZoneTimeline::FromTzif(zone);
     ASSERT_TRUE(timeline);
-    const std::vector<TZoneChange> changes = timeline->ChangesIn(at - 86400, at + 86400);
+    const std::vector<TZoneChange> changes = timeline->ChangesIn(at - days(1), at + days(1));
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].at, at);
-    EXPECT_EQ(changes[0].state, (TZoneState{7200, false}));
+    EXPECT_EQ(changes[0].state, (TZoneState{2h, false}));
     // The fitter sees the same change: rules fitted a month before give +2 after it.
-    const TFittedRules before = FitZoneRules(*timeline, at - 30 * 86400);
+    const TFittedRules before = FitZoneRules(*timeline, at - days(30));
     EXPECT_TRUE(before.exact);
-    EXPECT_EQ(BiasInForceAt(before.tzi, (at + 60) * 1000), -120);
-    EXPECT_EQ(BiasInForceAt(before.tzi, (at - 60) * 1000), 0);
+    EXPECT_EQ(BiasInForceAt(before.tzi, at + 1min), -2h);
+    EXPECT_EQ(BiasInForceAt(before.tzi, at - 1min), 0min);
 }
 
 }  // namespace

@@ -97,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ZoneConversion, LastWeekMeansTheLastOccurrence) {
     // October 2027 has five Sundays; week 5 is the 31st, week 4 the 24th.
     EXPECT_EQ(TransitionWallTime(Rule(0, 10, 0, 5, 2), 2027),
-              SystemTimeToUnixMs(At(2027, 10, 31, 2)));
+              SystemTimeToWallMs(At(2027, 10, 31, 2)));
     EXPECT_EQ(TransitionWallTime(Rule(0, 10, 0, 4, 2), 2027),
-              SystemTimeToUnixMs(At(2027, 10, 24, 2)));
+              SystemTimeToWallMs(At(2027, 10, 24, 2)));
     // February 2026 has four Sundays: week 5 falls back to the fourth.
-    EXPECT_EQ(TransitionWallTime(Rule(0, 2, 0, 5, 0), 2026), SystemTimeToUnixMs(At(2026, 2, 22)));
+    EXPECT_EQ(TransitionWallTime(Rule(0, 2, 0, 5, 0), 2026), SystemTimeToWallMs(At(2026, 2, 22)));
 }
 
 TEST(ZoneConversion, StandardMonthZeroMeansNoDaylightTime) {

@@ -11,8 +11,11 @@
 namespace vt {
 namespace {
 
+using namespace std::chrono_literals;
+using std::chrono::days;
+using std::chrono::sys_seconds;
 using test::kFixtureNow;
-constexpr std::int64_t kYear = 365 * 86400;
+constexpr days kYear(365);
 
 const TTimeZoneInfo* Find(const TTimeZoneList& zones, const std::string& key) {
     const auto it = std::find_if(zones.begin(), zones.end(),
@@ -20,11 +23,12 @@ const TTimeZoneInfo* Find(const TTimeZoneList& zones, const std::string& key) {
     return it == zones.end() ? nullptr : it->get();
 }
 
-std::int64_t OffsetShown(const TIME_ZONE_INFORMATION& tzi, std::int64_t t) {
-    const SYSTEMTIME utc = UnixMsToSystemTime(t * 1000);
+std::chrono::seconds OffsetShown(const TIME_ZONE_INFORMATION& tzi, sys_seconds t) {
+    const SYSTEMTIME utc = UnixMsToSystemTime(t);
     SYSTEMTIME local{};
     EXPECT_TRUE(SystemTimeToTzSpecificLocalTime(&tzi, &utc, &local));
-    return (SystemTimeToUnixMs(local) - t * 1000) / 1000;
+    return std::chrono::floor<std::chrono::seconds>(SystemTimeToWallMs(local).time_since_epoch() -
+                                                    t.time_since_epoch());
 }
 
 // The same zone sources, compiled slim and fat, must give the same catalogue.
@@ -98,18 +102,18 @@ TEST_P(ZoneInfoCatalogue, AgreesWithZdumpThroughTheYear) {
         SCOPED_TRACE(zone->KeyName);
         const auto points =
             test::ZdumpTransitions(Path(zone->KeyName), kFixtureNow, kFixtureNow + kYear);
-        std::vector<std::int64_t> instants;
-        for (std::int64_t t = kFixtureNow; t < kFixtureNow + kYear; t += 7 * 86400) {
+        std::vector<sys_seconds> instants;
+        for (sys_seconds t = kFixtureNow; t < kFixtureNow + kYear; t += days(7)) {
             instants.push_back(t);
         }
         for (const auto& point : points) {
             if (point.at > kFixtureNow && point.at <= kFixtureNow + kYear) {
-                instants.push_back(point.at - 1);
+                instants.push_back(point.at - 1s);
                 instants.push_back(point.at);
                 ++transitions;
             }
         }
-        for (std::int64_t t : instants) {
+        for (sys_seconds t : instants) {
             ASSERT_EQ(OffsetShown(zone->TZI, t), test::LibcOffsetAt(Path(zone->KeyName), t))
                 << "at " << t;
         }
@@ -120,8 +124,8 @@ TEST_P(ZoneInfoCatalogue, AgreesWithZdumpThroughTheYear) {
 
 TEST_P(ZoneInfoCatalogue, ThreeChangesInAYearAreExactUntilTheThird) {
     const TIME_ZONE_INFORMATION& ramadan = Find(zones, "Test/Ramadan")->TZI;
-    const std::int64_t third = test::UnixSeconds(2027, 12, 1, 2);  // 03:00 local
-    for (std::int64_t t = kFixtureNow; t < third; t += 3600) {
+    const sys_seconds third = test::UnixSeconds(2027, 12, 1, 2);  // 03:00 local
+    for (sys_seconds t = kFixtureNow; t < third; t += 1h) {
         ASSERT_EQ(OffsetShown(ramadan, t), test::LibcOffsetAt(Path("Test/Ramadan"), t))
             << "at " << t;
     }

@@ -17,28 +17,32 @@
 namespace vt {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
-constexpr std::int64_t kFourYears = (4 * 365 + 1) * kDay;
+using namespace std::chrono_literals;
+using std::chrono::days;
+using std::chrono::seconds;
+using std::chrono::sys_seconds;
 
-std::int64_t OffsetShown(const TIME_ZONE_INFORMATION& tzi, std::int64_t t) {
-    return -BiasInForceAt(tzi, t * 1000) * 60;
+constexpr days kFourYears(4 * 365 + 1);
+
+seconds OffsetShown(const TIME_ZONE_INFORMATION& tzi, sys_seconds t) {
+    return -BiasInForceAt(tzi, t);
 }
 
 // What zdump says of one zone file over a span of years, read once.
 class Truth {
 public:
-    Truth(const std::string& path, std::int64_t lo, std::int64_t hi)
+    Truth(const std::string& path, sys_seconds lo, sys_seconds hi)
         : points_(test::ZdumpTransitions(path, lo, hi)), initial_(test::LibcOffsetAt(path, lo)) {}
 
-    std::int32_t OffsetAt(std::int64_t t) const {
-        const auto next = std::upper_bound(
-            points_.begin(), points_.end(), t,
-            [](std::int64_t value, const auto& point) { return value < point.at; });
+    seconds OffsetAt(sys_seconds t) const {
+        const auto next =
+            std::upper_bound(points_.begin(), points_.end(), t,
+                             [](sys_seconds value, const auto& point) { return value < point.at; });
         return next == points_.begin() ? initial_ : std::prev(next)->utoff;
     }
     // Where the zone's offset may change within [from, to).
-    std::vector<std::int64_t> ChangesIn(std::int64_t from, std::int64_t to) const {
-        std::vector<std::int64_t> changes;
+    std::vector<sys_seconds> ChangesIn(sys_seconds from, sys_seconds to) const {
+        std::vector<sys_seconds> changes;
         for (const auto& point : points_) {
             if (point.at >= from && point.at < to) {
                 changes.push_back(point.at);
@@ -49,33 +53,32 @@ public:
 
 private:
     std::vector<test::ZdumpPoint> points_;
-    std::int32_t initial_;
+    seconds initial_;
 };
 
 // Instants where the rules in force over [from, to) could be wrong: both sides of every
 // real change and of every date the rules themselves name, and one each day between.
-std::vector<std::int64_t> PointsToCheck(const TIME_ZONE_INFORMATION& tzi, const Truth& truth,
-                                        std::int64_t from, std::int64_t to) {
-    std::vector<std::int64_t> points{from, to - 1};
-    for (std::int64_t t : truth.ChangesIn(from, to)) {
-        points.insert(points.end(), {t - 1, t});
+std::vector<sys_seconds> PointsToCheck(const TIME_ZONE_INFORMATION& tzi, const Truth& truth,
+                                       sys_seconds from, sys_seconds to) {
+    std::vector<sys_seconds> points{from, to - 1s};
+    for (sys_seconds t : truth.ChangesIn(from, to)) {
+        points.insert(points.end(), {t - 1s, t});
     }
-    const int firstYear = UnixMsToSystemTime(from * 1000).wYear - 1;
-    const int lastYear = UnixMsToSystemTime(to * 1000).wYear + 1;
-    for (int year = firstYear; year <= lastYear; ++year) {
+    for (int year = YearOf(from) - 1; year <= YearOf(to) + 1; ++year) {
         for (const auto& [date, bias] :
              {std::pair{tzi.DaylightDate, tzi.Bias + tzi.StandardBias},
               std::pair{tzi.StandardDate, tzi.Bias + tzi.DaylightBias}}) {
             if (const auto wall = TransitionWallTime(date, year)) {
-                const std::int64_t at = *wall / 1000 + std::int64_t{bias} * 60;
-                points.insert(points.end(), {at - 1, at});
+                const sys_seconds at =
+                    std::chrono::floor<seconds>(UtcTime(*wall, -std::chrono::minutes(bias)));
+                points.insert(points.end(), {at - 1s, at});
             }
         }
     }
-    for (std::int64_t t = from; t < to; t += kDay) {
+    for (sys_seconds t = from; t < to; t += days(1)) {
         points.push_back(t);
     }
-    std::erase_if(points, [&](std::int64_t t) { return t < from || t >= to; });
+    std::erase_if(points, [&](sys_seconds t) { return t < from || t >= to; });
     return points;
 }
 
@@ -88,31 +91,32 @@ struct Zone {
 // Starts a program at every `step` from `first` to `last` and follows it through four
 // years of ticks: every second shows what zdump says. Returns the number of refits.
 std::size_t SweepStarts(const std::string& dir, const std::vector<std::string>& names,
-                        std::int64_t first, std::int64_t last, std::int64_t step) {
+                        sys_seconds first, sys_seconds last, days step) {
     std::vector<Zone> zones;
     for (const std::string& name : names) {
         const std::string path = dir + "/" + name;
         zones.push_back(
-            {name, path, std::make_unique<Truth>(path, first - kDay, last + kFourYears)});
+            {name, path, std::make_unique<Truth>(path, first - days(1), last + kFourYears)});
     }
     std::size_t refits = 0;
-    for (std::int64_t start = first; start <= last; start += step) {
+    for (sys_seconds start = first; start <= last; start += step) {
         auto book = std::make_shared<TZoneRuleBook>(dir);
         TTimeZoneList catalogue;
         for (const Zone& zone : zones) {
             catalogue.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{zone.name, "", {}}));
         }
         book->Refresh(catalogue, start);
-        for (std::int64_t t = start; t < start + kFourYears;) {
-            const std::int64_t next = std::min(book->NextRefit(), start + kFourYears);
+        for (sys_seconds t = start; t < start + kFourYears;) {
+            const sys_seconds next = std::min<sys_seconds>(book->NextRefit(), start + kFourYears);
             EXPECT_GT(next, t) << "refits must move on";
             for (std::size_t i = 0; i < zones.size(); ++i) {
                 const TIME_ZONE_INFORMATION& tzi = catalogue[i]->TZI;
-                for (std::int64_t at : PointsToCheck(tzi, *zones[i].truth, t, next)) {
+                for (sys_seconds at : PointsToCheck(tzi, *zones[i].truth, t, next)) {
                     if (OffsetShown(tzi, at) != zones[i].truth->OffsetAt(at)) {
-                        ADD_FAILURE() << zones[i].name << " started at " << start << " shows "
-                                      << OffsetShown(tzi, at) << " at " << at << ", tzdata says "
-                                      << zones[i].truth->OffsetAt(at);
+                        ADD_FAILURE()
+                            << zones[i].name << " started at " << start << " shows "
+                            << OffsetShown(tzi, at).count() << " s at " << at << ", tzdata says "
+                            << zones[i].truth->OffsetAt(at).count() << " s";
                         return refits;
                     }
                 }
@@ -132,7 +136,7 @@ TEST_P(RuleBookSweep, EveryStartStaysExactForFourYears) {
         "Test/Berlin",    "Test/Sydney", "Test/Jerusalem", "Test/Dublin",  "Test/Nuuk",
         "Test/Lord_Howe", "Test/Dated",  "Test/Shift",     "Test/Ramadan", "Test/Rabat"};
     const std::size_t refits = SweepStarts(GetParam(), zones, test::UnixSeconds(2025, 6, 1),
-                                           test::UnixSeconds(2030, 6, 1), 9 * kDay);
+                                           test::UnixSeconds(2030, 6, 1), days(9));
     EXPECT_GT(refits, 200u);
 }
 
@@ -168,7 +172,7 @@ TEST(RuleBookSweepSystem, UnusualZonesOfTheInstalledDatabase) {
         GTEST_SKIP() << "no tz database in " << dir;
     }
     const std::size_t refits = SweepStarts(dir, zones, test::UnixSeconds(2025, 1, 1),
-                                           test::UnixSeconds(2029, 1, 1), 13 * kDay);
+                                           test::UnixSeconds(2029, 1, 1), days(13));
     std::printf("%zu zones, %zu refresh intervals checked\n", zones.size(), refits);
 }
 
@@ -178,7 +182,7 @@ TEST(RuleBookSweepSystem, UnusualZonesOfTheInstalledDatabase) {
 TEST(RuleBook, FollowsTheClockWhereverItJumps) {
     const std::string path = std::string(VT_ZONEINFO_SLIM) + "/Test/Berlin";
     for (const auto& [before, after] :
-         {std::pair{std::int64_t{0}, test::UnixSeconds(2027, 7, 1)},
+         {std::pair{sys_seconds(), test::UnixSeconds(2027, 7, 1)},
           std::pair{test::UnixSeconds(2035, 1, 1), test::UnixSeconds(2027, 7, 1)}}) {
         TZoneRuleBook book(VT_ZONEINFO_SLIM);
         TTimeZoneList catalogue;
@@ -186,7 +190,7 @@ TEST(RuleBook, FollowsTheClockWhereverItJumps) {
         book.Refresh(catalogue, before);
         book.Refresh(catalogue, after);
         EXPECT_EQ(OffsetShown(catalogue[0]->TZI, after), test::LibcOffsetAt(path, after));
-        EXPECT_FALSE(book.Refresh(catalogue, after + 1)) << "nothing to do a second later";
+        EXPECT_FALSE(book.Refresh(catalogue, after + 1s)) << "nothing to do a second later";
     }
 }
 
@@ -196,9 +200,9 @@ TEST(RuleBook, RunUntilRefitsOnTheWayAndEndsAtTheMomentAsked) {
     TTimeZoneList catalogue;
     ASSERT_TRUE(GetTimeZones(registry, catalogue));
     book->Refresh(catalogue, test::kFixtureNow);
-    const std::int64_t later = test::UnixSeconds(2030, 1, 15);  // inside a Rabat period
+    const sys_seconds later = test::UnixSeconds(2030, 1, 15);  // inside a Rabat period
     book->RunUntil(catalogue, later);
-    EXPECT_LE(later, book->NextRefit() - 1);
+    EXPECT_LT(later, book->NextRefit());
     for (const auto& zone : catalogue) {
         if (zone->KeyName != "Test/Broken") {
             EXPECT_EQ(

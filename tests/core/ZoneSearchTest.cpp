@@ -10,8 +10,10 @@
 namespace vt {
 namespace {
 
-// 2026-12-15 12:00 UTC: winter in the north, so London reads GMT.
-constexpr std::int64_t kNowMs = 1797336000LL * 1000;
+using namespace std::chrono_literals;
+
+// Winter in the north, so London reads GMT.
+constexpr std::chrono::sys_seconds kNow = test::kFixtureNow;
 
 struct FixtureZone {
     const char* name;
@@ -79,13 +81,13 @@ TZoneSearchSources Sources() {
         "Melbourne\tAmerica/New_York\t80000\n"
         "Nowhere\tMars/Olympus\t1000\n";
     sources.abbreviations = {
-        {"America/New_York", {{-300, false, "EST"}, {-240, true, "EDT"}}},
-        {"Asia/Dubai", {{240, false, "+04"}}},
-        {"Asia/Kolkata", {{330, false, "IST"}}},
-        {"Asia/Tokyo", {{540, false, "JST"}}},
-        {"Europe/London", {{0, false, "GMT"}, {60, true, "BST"}}},
-        {"Europe/Madrid", {{60, false, "CET"}, {120, true, "CEST"}}},
-        {"UTC", {{0, false, "UTC"}}},
+        {"America/New_York", {{-5h, false, "EST"}, {-4h, true, "EDT"}}},
+        {"Asia/Dubai", {{4h, false, "+04"}}},
+        {"Asia/Kolkata", {{5h + 30min, false, "IST"}}},
+        {"Asia/Tokyo", {{9h, false, "JST"}}},
+        {"Europe/London", {{0h, false, "GMT"}, {1h, true, "BST"}}},
+        {"Europe/Madrid", {{1h, false, "CET"}, {2h, true, "CEST"}}},
+        {"UTC", {{0h, false, "UTC"}}},
     };
     return sources;
 }
@@ -93,8 +95,8 @@ TZoneSearchSources Sources() {
 class ZoneSearchTest : public ::testing::Test {
 protected:
     TZoneSearch Build(const std::string& locale) {
-        TZoneSearch search = BuildZoneSearch(ZoneNames(zones), Sources(), locale, kNowMs);
-        SetZoneSearchNow(search, zones, kNowMs);
+        TZoneSearch search = BuildZoneSearch(ZoneNames(zones), Sources(), locale, kNow);
+        SetZoneSearchNow(search, zones, kNow);
         return search;
     }
 
@@ -182,7 +184,7 @@ TEST_F(ZoneSearchTest, NowFollowsTheZonesClocks) {
     TZoneSearch search = Build("en");
     const std::size_t london = 10;
     ASSERT_EQ(zones[london]->KeyName, "Europe/London");
-    search.SetNow(london, 60, true);  // summer
+    search.SetNow(london, 1h, true);  // summer
     ASSERT_FALSE(search.Find("bst").empty());
     EXPECT_EQ(search.Find("bst").front().row, london);
     EXPECT_EQ(search.Find("utc+1").front().row, london);
@@ -200,7 +202,7 @@ TEST_F(ZoneSearchTest, ReadsTheDatabasesLinksTablesAndAbbreviations) {
     }
     EXPECT_NE(std::find(berlin.begin(), berlin.end(), "CEST"), berlin.end());
     EXPECT_NE(std::find(berlin.begin(), berlin.end(), "CET"), berlin.end());
-    const TZoneSearch search = BuildZoneSearch(fixture, sources, "en", kNowMs);
+    const TZoneSearch search = BuildZoneSearch(fixture, sources, "en", kNow);
     EXPECT_EQ(search.Find("kiev").front().row, 2U) << "a link of tzdata.zi";
     EXPECT_EQ(search.Find("germany").front().row, 0U) << "zone.tab and iso3166.tab";
 }

@@ -1,6 +1,7 @@
 // A whole catalogue from a fuzzed zoneinfo tree: a zone.tab and up to four zone files,
 // read through the catalogue and refreshed at a later moment.
 #include <unistd.h>
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,8 @@ const std::filesystem::path& Tree() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vt::fuzz::TInput input(data, size);
-    const std::int64_t now = std::int64_t{1797336000} + input.Take<std::int32_t>();
+    const std::chrono::sys_seconds now(
+        std::chrono::seconds(std::int64_t{1797336000} + input.Take<std::int32_t>()));
     std::ofstream(Tree() / "zone.tab", std::ios::trunc | std::ios::binary)
         << "XX\t+0000+00000\tZ/a\nXX\t+0000+00000\tZ/b\nXX\t+0000+00000\tZ/c\n"
         << input.TakeString();
@@ -38,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vt::TTimeZoneList zones;
     vt::GetTimeZones(registry, zones);
     book->Refresh(zones, now);
-    book->RunUntil(zones, now + 3 * 366 * 86400);
+    book->RunUntil(zones, now + std::chrono::days(3 * 366));
     return 0;
 }

@@ -1,5 +1,6 @@
 // POSIX TZ footers, with an oracle: rules fitted to a footer and called exact must
 // agree with the footer's own timeline on both sides of every change of their year.
+#include <chrono>
 #include <cstdlib>
 
 #include "FuzzInput.h"
@@ -10,11 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vt::fuzz::TInput input(data, size);
-    // Somewhere from 1900 to 2200.
-    const std::int64_t now =
-        -2208988800 + static_cast<std::int64_t>(input.Take<std::uint32_t>() % (300u * 366 * 86400));
+    using std::chrono::days;
+    using std::chrono::seconds;
+    // Somewhere from 1900 to 2172, on an even second.
+    const std::chrono::sys_seconds now =
+        std::chrono::sys_seconds(seconds(-2208988800)) + 2 * seconds(input.Take<std::uint32_t>());
     vt::TTzif tzif;
-    tzif.types.push_back({0, false});
+    tzif.types.push_back({seconds(0), false});
     tzif.footer = std::string(input.Rest());
     const vt::TPosixTzNames names = vt::PosixTzNames(tzif.footer);
     if (names.standard.size() + names.daylight.size() > tzif.footer.size()) {
@@ -34,10 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fit.exact) {
         return 0;
     }
-    for (const vt::TZoneChange& change : timeline->ChangesIn(now, now + 366 * 86400)) {
-        for (const std::int64_t t : {change.at - 1, change.at}) {
-            if (t >= now &&
-                -vt::BiasInForceAt(fit.tzi, t * 1000) * 60 != timeline->StateAt(t).utoff) {
+    for (const vt::TZoneChange& change : timeline->ChangesIn(now, now + days(366))) {
+        for (const std::chrono::sys_seconds t : {change.at - seconds(1), change.at}) {
+            if (t >= now && -vt::BiasInForceAt(fit.tzi, t) != timeline->StateAt(t).utoff) {
                 std::abort();
             }
         }

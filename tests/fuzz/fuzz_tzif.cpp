@@ -1,4 +1,5 @@
 // The TZif reader, the zone timeline on what it reads, and rules fitted to it.
+#include <chrono>
 #include "core/rules/ZoneRuleBook.h"
 #include "core/tzdb/Tzif.h"
 #include "core/tzdb/ZoneTimeline.h"
@@ -13,11 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!timeline) {
         return 0;
     }
-    for (const std::int64_t t :
-         {std::int64_t{0}, std::int64_t{1797336000}, std::int64_t{4102444800}}) {
+    using std::chrono::days;
+    using std::chrono::seconds;
+    using std::chrono::sys_seconds;
+    const sys_seconds fixtureNow(seconds(1797336000));  // 2026-12-15 12:00 UTC
+    for (const sys_seconds t : {sys_seconds(), fixtureNow, sys_seconds(seconds(4102444800))}) {
         timeline->StateAt(t);
-        timeline->ChangesIn(t - 86400 * 400, t + 86400 * 400);
+        timeline->ChangesIn(t - days(400), t + days(400));
     }
-    vt::FitZoneRules(*timeline, 1797336000);
+    vt::FitZoneRules(*timeline, fixtureNow);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The zone search built from outside tables (tzdata.zi, zone.tab, iso3166.tab, a city
 // table) and asked any text: every hit is a row of the catalogue.
+#include <chrono>
 #include <cstdlib>
 
 #include "FuzzInput.h"
@@ -21,10 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sources.zoneTab = input.TakeString();
     sources.iso3166Tab = input.TakeString();
     sources.cities = input.TakeString();
-    sources.abbreviations["UTC"].push_back({input.Take<std::int16_t>(), false, input.TakeString()});
+    sources.abbreviations["UTC"].push_back(
+        {std::chrono::minutes(input.Take<std::int16_t>()), false, input.TakeString()});
     const std::string query(input.Rest());
-    vt::TZoneSearch search = vt::BuildZoneSearch(names, sources, "de_DE", 0);
-    vt::SetZoneSearchNow(search, zones, 0);
+    vt::TZoneSearch search =
+        vt::BuildZoneSearch(names, sources, "de_DE", std::chrono::sys_seconds());
+    vt::SetZoneSearchNow(search, zones, std::chrono::sys_seconds());
     for (const vt::TZoneHit& hit : search.Find(query)) {
         if (hit.row >= zones.size()) {
             std::abort();

@@ -10,7 +10,7 @@ SYSTEMTIME Shifted(const SYSTEMTIME& time, std::chrono::milliseconds by) {
     if (!IsValidSystemTime(time)) {
         return time;  // a malformed reading reads the same either way
     }
-    return UnixMsToSystemTime(SystemTimeToUnixMs(time) + by.count());
+    return UnixMsToSystemTime(SystemTimeToUnixMs(time) + by);
 }
 
 }  // namespace

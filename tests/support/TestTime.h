@@ -1,10 +1,11 @@
 // Small helpers to write instants and dates in tests.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 
 #include "core/model/CivilTime.h"
 #include "core/model/WinTypes.h"
+#include "tests/support/ChronoPrint.h"
 
 namespace vt::test {
 
@@ -17,9 +18,17 @@ inline SYSTEMTIME At(int year, int month, int day, int hour = 0, int minute = 0,
     return t;
 }
 
-inline std::int64_t UnixSeconds(int year, int month, int day, int hour = 0, int minute = 0,
-                                int second = 0) {
-    return SystemTimeToUnixMs(At(year, month, day, hour, minute, second)) / 1000;
+inline std::chrono::sys_seconds UnixSeconds(int year, int month, int day, int hour = 0,
+                                            int minute = 0, int second = 0) {
+    return std::chrono::floor<std::chrono::seconds>(
+        SystemTimeToUnixMs(At(year, month, day, hour, minute, second)));
+}
+
+// The same fields read as a wall time, in no zone.
+inline std::chrono::local_seconds WallSeconds(int year, int month, int day, int hour = 0,
+                                              int minute = 0, int second = 0) {
+    return std::chrono::floor<std::chrono::seconds>(
+        SystemTimeToWallMs(At(year, month, day, hour, minute, second)));
 }
 
 // A transition date in the TZI layout: wYear 0 for "the n-th weekday of the month".
@@ -35,6 +44,6 @@ inline SYSTEMTIME Rule(int year, int month, int dayOfWeek, int day, int hour, in
 }
 
 // 2026-12-15 12:00:00 UTC: the moment the fixture catalogues are built.
-inline constexpr std::int64_t kFixtureNow = 1797336000;
+inline constexpr std::chrono::sys_seconds kFixtureNow{std::chrono::seconds(1797336000)};
 
 }  // namespace vt::test

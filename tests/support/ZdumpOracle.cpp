@@ -10,10 +10,11 @@
 
 namespace vt::test {
 
-std::vector<ZdumpPoint> ZdumpTransitions(const std::string& path, std::int64_t lo,
-                                         std::int64_t hi) {
-    const std::string command =
-        "zdump -v -t " + std::to_string(lo) + "," + std::to_string(hi) + " '" + path + "'";
+std::vector<ZdumpPoint> ZdumpTransitions(const std::string& path, std::chrono::sys_seconds lo,
+                                         std::chrono::sys_seconds hi) {
+    const std::string command = "zdump -v -t " + std::to_string(lo.time_since_epoch().count()) +
+                                "," + std::to_string(hi.time_since_epoch().count()) + " '" + path +
+                                "'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) {
         throw std::runtime_error("cannot run zdump");
@@ -32,17 +33,18 @@ std::vector<ZdumpPoint> ZdumpTransitions(const std::string& path, std::int64_t l
         if (strptime(date, " %a %b %d %H:%M:%S %Y", &fields) == nullptr) {
             continue;
         }
-        points.push_back({timegm(&fields), std::atoi(gmtoff + 7)});
+        points.push_back({std::chrono::sys_seconds(std::chrono::seconds(timegm(&fields))),
+                          std::chrono::seconds(std::atoi(gmtoff + 7))});
     }
     return points;
 }
 
-std::int32_t LibcOffsetAt(const std::string& path, std::int64_t t) {
+std::chrono::seconds LibcOffsetAt(const std::string& path, std::chrono::sys_seconds t) {
     const char* saved = std::getenv("TZ");
     const std::string previous = saved != nullptr ? saved : "";
     setenv("TZ", (":" + path).c_str(), 1);
     tzset();
-    const time_t when = static_cast<time_t>(t);
+    const time_t when = static_cast<time_t>(t.time_since_epoch().count());
     tm local{};
     localtime_r(&when, &local);
     if (saved != nullptr) {
@@ -51,7 +53,7 @@ std::int32_t LibcOffsetAt(const std::string& path, std::int64_t t) {
         unsetenv("TZ");
     }
     tzset();
-    return static_cast<std::int32_t>(local.tm_gmtoff);
+    return std::chrono::seconds(local.tm_gmtoff);
 }
 
 }  // namespace vt::test
