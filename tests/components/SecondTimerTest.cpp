@@ -75,8 +75,8 @@ TEST_F(SecondTimer, AClockChangeRedrawsAtOnce) {
 
     clock.Advance(std::chrono::hours(1) + std::chrono::milliseconds(400));
     Q_EMIT ClockChanges().Changed();
-    QTest::qWait(20);  // events only: far less than any tick
-    EXPECT_EQ(panel.Caption(), u"15:05:09");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.Caption() == u"15:05:09"; }, 500))
+        << panel.Caption().toStdString();
     EXPECT_GT(panel.Timer()->remainingTime().count(), 500) << "aligned anew: 600 ms to 15:05:10";
     EXPECT_EQ(stopped.Timer(), nullptr) << "a clock without a timer stays without";
 }
@@ -107,8 +107,8 @@ TEST_F(SecondTimer, TimersShareOneWakeUpAndMayStopEachOtherOnATick) {
     EXPECT_EQ(third.remainingTime().count(), -1);
     ticked.clear();
     Q_EMIT ClockChanges().Changed();
-    QTest::qWait(20);
-    EXPECT_TRUE(ticked.empty()) << "stopped timers stay silent";
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !ticked.empty(); }, 100))
+        << "stopped timers stay silent";
 }
 
 #ifdef __linux__

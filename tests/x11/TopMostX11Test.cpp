@@ -15,8 +15,8 @@
 namespace vt {
 namespace {
 
-std::string NetWmState(WId window) {
-    const std::string command = "xprop -id " + std::to_string(window) + " _NET_WM_STATE";
+std::string Property(WId window, const char* name) {
+    const std::string command = "xprop -id " + std::to_string(window) + " " + name;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string out;
     char buffer[256];
@@ -24,6 +24,15 @@ std::string NetWmState(WId window) {
         out += buffer;
     }
     return out;
+}
+
+std::string NetWmState(WId window) {
+    return Property(window, "_NET_WM_STATE");
+}
+
+// The window manager has taken the window in: it has told the window its frame.
+bool IsManaged(WId window) {
+    return Property(window, "_NET_FRAME_EXTENTS").find('=') != std::string::npos;
 }
 
 bool IsAbove(WId window) {
@@ -38,7 +47,7 @@ TEST(TopMostX11, AboveStateFollowsTopMostAndTheWindowStays) {
     const WId id = form.winId();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(200);  // let the window manager take the window in
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsManaged(id); }, 3000));
     const QRect geometry = form.geometry();
     ASSERT_FALSE(IsAbove(id));
 

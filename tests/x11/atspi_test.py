@@ -2,25 +2,21 @@
 """The clock as a screen reader reads it: the AT-SPI tree of the running program.
 
 Run inside with-x-server.sh and a D-Bus session with the accessibility bus:
-    atspi_test.sh VTCLOCK ZONEINFO
-(this file is the reader's half: it walks the tree of the program already running).
+    atspi_test.sh VTCLOCK ZONEINFO [LOCALE LOCAL_NAME]
+(this file is the reader's half: it starts the clock and walks its tree).
 """
-import os
 import sys
-import time
 
 import pyatspi
 
+from vtprogram import Program, wait_for
+
 
 def find_app(name, timeout=15):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
+    def app():
+        return next((a for a in pyatspi.Registry.getDesktop(0)
+                     if a is not None and a.name == name), None)
+    return wait_for(app, timeout, every=0.2)
 
 
 def walk(node, depth=0):
@@ -31,6 +27,17 @@ def walk(node, depth=0):
 
 
 def main():
+    vtclock, zoneinfo, locale, local_name = (sys.argv[1:] + ["C", "Local time"])[:4]
+    with Program(vtclock, zoneinfo, locale) as program:
+        program.write_settings(b"5\r\nT\r\nMumbai desk\r\n")
+        # Qt reads the accessibility bus from the session; this says a reader is there.
+        program.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        clock = program.start()
+        program.shows_window(clock)
+        return read_tree(local_name)
+
+
+def read_tree(local_name):
     passed = failed = 0
 
     def check(ok, what, detail=""):
@@ -56,7 +63,6 @@ def main():
     check("Mumbai desk, Test/Kolkata" in clocks, "the added clock is named by alias and zone",
           str(clocks))
     # The local clock's name is in the user's language; the saved alias as typed.
-    local_name = os.environ.get("VTCLOCK_LOCAL_NAME", "Local time")
     check(local_name in clocks, "the local clock is named", str(clocks))
     shown = clocks.get("Mumbai desk, Test/Kolkata") or ""
     twelve_hours = shown[-2:] in ("AM", "PM") if local_name == "Local time" else ":" in shown

@@ -12,12 +12,13 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
+
+from vtprogram import Program, wait_for
 
 VTCLOCK, ZONEINFO, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:4])
 KOLKATA = 5  # Test/Kolkata's position in the fixture catalogue, UTC+05:30 all year
-ENV = dict(os.environ, TZ="UTC", LC_ALL="C", TZDIR=ZONEINFO)
+YELLOW = (255, 255, 0)
 SCREEN_W, SCREEN_H = 1024, 768
 # ImageMagick by its own names: a bare "convert" may be some other program's.
 CONVERT = shutil.which("convert-im6.q16") or "convert"
@@ -46,14 +47,11 @@ def xdotool(*args):
     return run("xdotool", *args)
 
 
-def wait_for(predicate, timeout=5.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    return predicate()
+def pause(seconds=0.2):
+    """A person's pause between input events, so that the program and the window manager
+    take each on its own; the only fixed waits here. What the program shows is waited
+    for on the condition."""
+    time.sleep(seconds)
 
 
 def windows():
@@ -126,29 +124,44 @@ def near_times(zone, fmt):
 
 def right_click(x, y):
     xdotool("mousemove", str(x), str(y))
-    time.sleep(0.2)
+    pause()
     xdotool("mousedown", "3")
-    time.sleep(0.1)
+    pause(0.1)
     xdotool("mouseup", "3")
 
 
 class Session:
     """The program under test and where its window is; the steps below share it."""
 
-    def __init__(self, work):
-        self.work = work
-        self.settings = os.path.join(work, "VtClock.cfg")
+    def __init__(self, program):
+        self.program = program
+        self.settings = program.settings
         self.process = None
         self.wid = None
         self.x = self.y = 0
         self.twelve = set()
 
     def start(self):
-        self.process = subprocess.Popen([os.path.join(self.work, "vtclock")], env=ENV,
-                                        stderr=subprocess.DEVNULL)
+        """Starts the program; its window once its clocks show their first tick."""
+        self.process = self.program.start()
         found = wait_for(main_window, 10)
-        time.sleep(0.5)  # the first tick
+        if found:
+            x, y = found[1][:2]
+            wait_for(lambda: has_colour(screenshot("00-first-tick"), x + 2, y + 24, 66, 14,
+                                        YELLOW), 3, every=0.1)
         return found
+
+    def clock_reads(self, charset, expected, name, timeout=4):
+        """The added clock's text once it reads one of `expected` (the screen catches up
+        within a tick), else its last reading; each reading's screenshot is kept."""
+        reading = {}
+
+        def matches():
+            shot = screenshot(name)
+            reading["text"] = read_text(shot, self.x + 2, self.y + 24, 56, 14, charset)
+            return reading["text"] in expected
+        wait_for(matches, timeout, every=0.1)
+        return reading["text"]
 
 
 def first_window(s):
@@ -177,10 +190,7 @@ def first_window(s):
     check(outer_top == inner_bottom and inner_top == outer_bottom and
           sum(outer_top) > sum(inner_top), "raised outer and lowered inner bevel",
           f"{outer_top} {inner_top} {inner_bottom} {outer_bottom}")
-    check(has_colour(shot, x + 2, y + 24, 66, 14, (255, 255, 0)) or
-          wait_for(lambda: has_colour(screenshot("01-start"), x + 2, y + 24, 66, 14,
-                                      (255, 255, 0)), 3),
-          "yellow text")
+    check(has_colour(shot, x + 2, y + 24, 66, 14, YELLOW), "yellow text")
     text = read_text(shot, x + 2, y + 24, 66, 14, "0123456789:")
     check(text[:5] in near_times("UTC", "%H:%M") and len(text) == 8,
           "the local clock shows the local time with seconds", text)
@@ -208,9 +218,9 @@ def choose_zone_by_keyboard(s):
     city that is no zone's name, and Enter takes it."""
     wid, x, y = s.wid, s.x, s.y
     xdotool("click", "1")
-    time.sleep(0.3)
+    pause(0.3)
     xdotool("key", "Tab", "Left")
-    time.sleep(0.2)
+    pause()
     screenshot("03-focus")
     xdotool("key", "Menu")
     check(wait_for(lambda: other_window(wid)) is not None, "the Menu key opens the menu")
@@ -218,25 +228,24 @@ def choose_zone_by_keyboard(s):
     dialog = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name",
                                   "^TimeZone Selection$"))
     if check(bool(dialog), "Select TimeZone opens the dialog"):
-        time.sleep(0.3)
+        pause(0.3)
         xdotool("key", "Tab", "Tab", "ctrl+a")  # search field, list, alias
         xdotool("type", "Mumbai desk")
         xdotool("key", "shift+Tab", "shift+Tab")
         xdotool("type", "delhi")
-        time.sleep(0.3)
+        pause(0.3)
         screenshot("03-select")
         xdotool("key", "Return")
-    time.sleep(1.3)  # the main timer's next tick
-    shot = screenshot("05-zone")
-    text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:")
-    check(text in near_times("Test/Kolkata", "%H:%M"), "the clock shows Kolkata time", text)
+    kolkata = near_times("Test/Kolkata", "%H:%M")
+    text = s.clock_reads("0123456789:", kolkata, "05-zone")
+    check(text in kolkata, "the clock shows Kolkata time", text)
 
 
 def tooltip_and_date(s):
     """Its tooltip is the alias; holding the left button shows the date."""
     wid, x, y = s.wid, s.x, s.y
     xdotool("mousemove", str(x + 25), str(y + 30))
-    time.sleep(0.2)
+    pause()
     xdotool("mousemove", str(x + 30), str(y + 31))
     tip = wait_for(lambda: other_window(wid), 8)
     shot = screenshot("06-tooltip")
@@ -248,16 +257,13 @@ def tooltip_and_date(s):
 
     # Holding the left button shows the date.
     xdotool("mousedown", "1")
-    time.sleep(0.6)
-    shot = screenshot("07-date")
+    dates = near_times("Test/Kolkata", "%m/%d/%y")
+    text = s.clock_reads("0123456789/", dates, "07-date")
     xdotool("mouseup", "1")
-    text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789/")
-    check(text in near_times("Test/Kolkata", "%m/%d/%y"), "holding the button shows the date",
-          text)
-    time.sleep(0.3)
-    text = read_text(screenshot("08-released"), x + 2, y + 24, 56, 14, "0123456789:")
-    check(text in near_times("Test/Kolkata", "%H:%M"), "releasing shows the time again",
-          text)
+    check(text in dates, "holding the button shows the date", text)
+    times = near_times("Test/Kolkata", "%H:%M")
+    text = s.clock_reads("0123456789:", times, "08-released")
+    check(text in times, "releasing shows the time again", text)
 
 
 def twelve_hour_display(s):
@@ -266,10 +272,8 @@ def twelve_hour_display(s):
     right_click(x + 30, y + 31)
     wait_for(lambda: other_window(wid))
     xdotool("key", "Down", "Down", "Down", "Return")
-    time.sleep(0.3)
-    shot = screenshot("09-twelve-hour")
-    text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ")
     s.twelve = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p")}
+    text = s.clock_reads("0123456789:APM ", s.twelve, "09-twelve-hour")
     check(text in s.twelve, "12-hour display", text)
 
 
@@ -280,7 +284,7 @@ def about_box(s):
     wait_for(lambda: other_window(wid))
     xdotool("key", "Up", "Up", "Return")
     about = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^About$"))
-    time.sleep(0.3)
+    pause(0.3)
     screenshot("10-about")
     if check(bool(about), "About opens the about box"):
         xdotool("key", "Escape")
@@ -290,7 +294,7 @@ def about_box(s):
         wait_for(lambda: other_window(wid))
         xdotool("key", "Up", "Up", "Return")
         wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^About$"))
-        time.sleep(0.3)
+        pause(0.3)
         xdotool("key", "Return")
         check(not wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
                                            "^About$")) is False, "Enter closes it")
@@ -300,13 +304,13 @@ def dragging(s):
     """Dragging by the title strip moves the window; a press on a clock does not."""
     x, y = s.x, s.y
     xdotool("mousemove", str(x + 10), str(y + 8))
-    time.sleep(0.2)
+    pause()
     xdotool("mousedown", "1")
-    time.sleep(0.3)  # the press reaches the program, which hands the move to the WM
+    pause(0.3)  # the press reaches the program, which hands the move to the WM
     for step in range(1, 11):
         xdotool("mousemove", str(x + 10 + 5 * step), str(y + 8 + 3 * step))
-        time.sleep(0.05)
-    time.sleep(0.2)
+        pause(0.05)
+    pause()
     xdotool("mouseup", "1")
     moved = wait_for(lambda: (main_window() or (0, (x, y)))[1][:2] != (x, y) and main_window())
     check(bool(moved) and moved[1][:2] == (x + 50, y + 30), "the title strip drags the window",
@@ -317,7 +321,7 @@ def dragging(s):
     xdotool("mousedown", "1")
     xdotool("mousemove", str(x + 60), str(y + 60))
     xdotool("mouseup", "1")
-    time.sleep(0.3)
+    pause(0.3)  # time for a move that must not come
     check(main_window()[1][:2] == (x, y), "a press on a clock does not drag")
 
 
@@ -332,10 +336,10 @@ def fixed_size(s):
     xdotool("keydown", "alt")
     xdotool("mousedown", "3")
     xdotool("mousemove", str(x + 200), str(y + 200))
-    time.sleep(0.2)
+    pause()
     xdotool("mouseup", "3")
     xdotool("keyup", "alt")
-    time.sleep(0.3)
+    pause(0.3)  # time for a resize that must not come
     check(main_window()[1][2:] == (130, 40), "Alt+right drag does not resize",
           str(main_window()[1]))
     xdotool("key", "Escape")
@@ -362,16 +366,14 @@ def close_saves(s):
 def restart_restores(s):
     """Start again: the clock is back, where the window was left."""
     found = s.start()
-    time.sleep(1.2)
-    shot = screenshot("11-restarted")
     if check(found is not None and found[1][2] == 130, "restarted with the added clock"):
         s.wid, (x, y) = found[0], found[1][:2]
         check((x, y) == (s.x, s.y), "back where it was left", f"{x},{y} not {s.x},{s.y}")
         s.x, s.y = x, y
-        text = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ")
-        check(text in s.twelve | {re.sub(r"^0", "", t)
-                                for t in near_times("Test/Kolkata", "%I:%M %p")},
-              "it shows its zone in 12-hour form again", text)
+        twelve = s.twelve | {re.sub(r"^0", "", t)
+                             for t in near_times("Test/Kolkata", "%I:%M %p")}
+        text = s.clock_reads("0123456789:APM ", twelve, "11-restarted")
+        check(text in twelve, "it shows its zone in 12-hour form again", text)
 
 
 def second_start_comes_to_front(s):
@@ -380,8 +382,7 @@ def second_start_comes_to_front(s):
     other = subprocess.Popen(["xmessage", "-geometry", f"+{s.x}+{s.y + 60}", "another window"])
     active = lambda: run("xprop", "-root", "_NET_ACTIVE_WINDOW").split()[-1]
     check(wait_for(lambda: int(active(), 16) not in (0, int(s.wid))), "another window is active")
-    second = subprocess.Popen([os.path.join(s.work, "vtclock")], env=ENV,
-                              stderr=subprocess.DEVNULL)
+    second = s.program.start()
     try:
         status = second.wait(10)
     except subprocess.TimeoutExpired:
@@ -420,15 +421,13 @@ STEPS = (add_clock, choose_zone_by_keyboard, tooltip_and_date, twelve_hour_displ
 
 def main():
     os.makedirs(ARTIFACTS, exist_ok=True)
-    work = tempfile.mkdtemp()
-    shutil.copy(VTCLOCK, os.path.join(work, "vtclock"))
-    session = Session(work)
     try:
-        if first_window(session):
-            for step in STEPS:
-                step(session)
+        with Program(VTCLOCK, ZONEINFO) as program:
+            session = Session(program)
+            if first_window(session):
+                for step in STEPS:
+                    step(session)
     finally:
-        shutil.rmtree(work)
         print(f"{passed} passed, {failed} failed")
     sys.exit(1 if failed else 0)
 

@@ -1,0 +1,79 @@
+"""How the X11 tests start the clock: a copy of the program in a folder of its own, beside
+its own settings file as the program keeps them, under the test's zone database, zone
+(UTC) and locale; and how they wait for what it shows, on the condition, never for a
+fixed time."""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+def wait_for(predicate, timeout=5.0, every=0.05):
+    """The predicate's first true value within `timeout` seconds, else its last value."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(every)
+    return predicate()
+
+
+def visible_windows(pid):
+    """The ids of the process's visible windows."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+class Program:
+    """A copy of the clock in a fresh folder; removed with the folder on close()."""
+
+    def __init__(self, vtclock, zoneinfo=None, locale="C"):
+        self.work = tempfile.mkdtemp(prefix="vtclock-")
+        self.path = os.path.join(self.work, "vtclock")
+        shutil.copy(vtclock, self.path)
+        self.settings = os.path.join(self.work, "VtClock.cfg")
+        self.env = dict(os.environ, TZ="UTC", LC_ALL=locale)
+        if zoneinfo:
+            self.env["TZDIR"] = zoneinfo
+        self.running = []
+
+    def write_settings(self, content):
+        with open(self.settings, "wb") as f:
+            f.write(content if isinstance(content, bytes) else content.encode())
+
+    def read_settings(self):
+        with open(self.settings, "rb") as f:
+            return f.read()
+
+    def start(self, *args, env=None, stderr=subprocess.DEVNULL, **kwargs):
+        """Starts the copy (its output dropped unless asked for) and returns the process."""
+        process = subprocess.Popen([self.path, *args], env=env or self.env, stderr=stderr,
+                                   **kwargs)
+        self.running.append(process)
+        return process
+
+    def run(self, *args, env=None):
+        """Runs the copy to its end: (status, standard output, standard error)."""
+        done = subprocess.run([self.path, *args], env=env or self.env, capture_output=True,
+                              text=True, timeout=30)
+        return done.returncode, done.stdout, done.stderr
+
+    @staticmethod
+    def shows_window(process, timeout=15):
+        return bool(wait_for(lambda: visible_windows(process.pid), timeout, every=0.1))
+
+    def close(self):
+        for process in self.running:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
