@@ -9,7 +9,7 @@ import sys
 
 import pyatspi
 
-from vtprogram import Program, wait_for
+from vtprogram import Checks, Program, wait_for
 
 
 def find_app(name, timeout=15):
@@ -38,19 +38,12 @@ def main():
 
 
 def read_tree(local_name):
-    passed = failed = 0
-
-    def check(ok, what, detail=""):
-        nonlocal passed, failed
-        passed += bool(ok)
-        failed += not ok
-        print(("ok: " if ok else "FAIL: ") + what + ("" if ok else f" {detail}"))
+    check = Checks()
 
     app = find_app("vtclock")
     check(app is not None, "the program is in the accessibility tree")
     if app is None:
-        print(f"{passed} passed, {failed} failed")
-        return 1
+        return check.summary()
     clocks = {}
     for node, depth in walk(app):
         print("  " * depth + f"{node.getRoleName()} '{node.name}'")
@@ -69,8 +62,7 @@ def read_tree(local_name):
     check(len(shown) >= 5 and twelve_hours, "its text is the time it shows", repr(shown))
     local = clocks.get(local_name) or ""
     check(local.count(":") == 2, "the local clock's text has seconds", repr(local))
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return check.summary()
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from vtprogram import Program, wait_for
+from vtprogram import Checks, Program, wait_for
 
 VTCLOCK, ZONEINFO, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:4])
 KOLKATA = 5  # Test/Kolkata's position in the fixture catalogue, UTC+05:30 all year
@@ -24,19 +24,7 @@ SCREEN_W, SCREEN_H = 1024, 768
 CONVERT = shutil.which("convert-im6.q16") or "convert"
 IMPORT = shutil.which("import-im6.q16") or "import"
 
-passed = 0
-failed = 0
-
-
-def check(ok, what, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print(f"ok: {what}")
-    else:
-        failed += 1
-        print(f"FAIL: {what} {detail}")
-    return ok
+check = Checks()
 
 
 def run(*args, **kwargs):
@@ -428,8 +416,8 @@ def main():
                 for step in STEPS:
                     step(session)
     finally:
-        print(f"{passed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+        status = check.summary()
+    sys.exit(status)
 
 
 if __name__ == "__main__":

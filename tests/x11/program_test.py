@@ -7,16 +7,9 @@ import signal
 import subprocess
 import sys
 
-from vtprogram import Program
+from vtprogram import Checks, Program
 
-passed = failed = 0
-
-
-def check(ok, what, detail=""):
-    global passed, failed
-    passed += bool(ok)
-    failed += not ok
-    print(("ok: " if ok else "FAIL: ") + what + ("" if ok else f": {detail}"))
+check = Checks()
 
 
 def signals_save(program):
@@ -81,8 +74,7 @@ def main():
         signals_save(program)
         second_copies_start(program)
         command_line(program)
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return check.summary()
 
 
 if __name__ == "__main__":

@@ -9,6 +9,27 @@ import tempfile
 import time
 
 
+class Checks:
+    """A test's checks, each printed as an "ok:" or "FAIL:" line; call it with the outcome."""
+
+    def __init__(self):
+        self.passed = self.failed = 0
+
+    def __call__(self, ok, what, detail=""):
+        if ok:
+            self.passed += 1
+            print(f"ok: {what}")
+        else:
+            self.failed += 1
+            print(f"FAIL: {what} {detail}")
+        return ok
+
+    def summary(self):
+        """Prints the count and returns the exit status."""
+        print(f"{self.passed} passed, {self.failed} failed")
+        return 1 if self.failed else 0
+
+
 def wait_for(predicate, timeout=5.0, every=0.05):
     """The predicate's first true value within `timeout` seconds, else its last value."""
     end = time.monotonic() + timeout
