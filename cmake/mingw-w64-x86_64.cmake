@@ -8,3 +8,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# The runtime (libstdc++, libgcc, winpthread) linked in, so a program runs without
+# DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -13,8 +13,12 @@
 #include "core/model/CivilTime.h"
 #include "core/model/TimeZones.h"
 #include "core/model/ZoneConversion.h"
+#ifdef _WIN32
+#include "core/rules/RegistryRuleBook.h"
+#else
 #include "core/rules/ZoneInfoRegistry.h"
 #include "core/rules/ZoneRuleBook.h"
+#endif
 
 namespace {
 
@@ -30,7 +34,12 @@ constexpr char kUsage[] =
     "  --started S   the program was started at the UTC instant S (default: now) and\n"
     "                has run since, refreshing its rules as it goes; T may lie years\n"
     "                after S, or before it (the system clock was set back).\n"
+#ifdef _WIN32
+    "The zone database is the registry's key HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\\n"
+    "Windows NT\\CurrentVersion\\Time Zones, with each zone's rules by year.\n";
+#else
     "The zone database is $TZDIR, else /usr/share/zoneinfo.\n";
+#endif
 
 // Exactly YYYY-MM-DDTHH:MM:SSZ, digits where the pattern has them.
 std::optional<vt::SYSTEMTIME> ParseInstant(const char* text) {
@@ -65,6 +74,43 @@ std::string Shown(const char* argument) {
     const std::string text(argument, strnlen(argument, kMost + 1));
     return text.size() > kMost ? text.substr(0, kMost) + "..." : text;
 }
+
+#ifdef _WIN32
+// The registry's catalogue, each zone with the rules of the year it is in at `start`
+// and, with `at`, brought to that moment as a program running since would have.
+bool ReadCatalogue(std::chrono::sys_seconds start, std::optional<std::chrono::sys_seconds> at,
+                   vt::TTimeZoneList& zones) {
+    const std::unique_ptr<vt::TRegistry> registry = vt::SystemZoneRegistry();
+    if (!vt::GetTimeZones(*registry, zones)) {
+        std::fprintf(stderr, "vtclock-zones: cannot read the zone database in the registry\n");
+        return false;
+    }
+    vt::TRegistryRuleBook rules(*registry);
+    rules.Refresh(zones, start);
+    if (at) {
+        rules.RunUntil(zones, *at);
+    }
+    return true;
+}
+#else
+// The tz database's catalogue, each zone with rules fitted at `start` and, with `at`,
+// refitted on the way to that moment as a program running since would have.
+bool ReadCatalogue(std::chrono::sys_seconds start, std::optional<std::chrono::sys_seconds> at,
+                   vt::TTimeZoneList& zones) {
+    auto rules = std::make_shared<vt::TZoneRuleBook>(vt::SystemZoneinfoDir());
+    vt::TZoneInfoRegistry registry(rules, start);
+    if (!vt::GetTimeZones(registry, zones)) {
+        std::fprintf(stderr, "vtclock-zones: cannot read the zone database in %s\n",
+                     rules->Dir().c_str());
+        return false;
+    }
+    if (at) {
+        rules->Refresh(zones, start);
+        rules->RunUntil(zones, *at);
+    }
+    return true;
+}
+#endif
 
 std::string DateField(const vt::SYSTEMTIME& d) {
     char text[96];
@@ -106,17 +152,11 @@ int main(int argc, char** argv) {
     const std::chrono::sys_seconds start = started
                                                ? floor<seconds>(vt::SystemTimeToUnixMs(*started))
                                                : floor<seconds>(std::chrono::system_clock::now());
-    auto rules = std::make_shared<vt::TZoneRuleBook>(vt::SystemZoneinfoDir());
-    vt::TZoneInfoRegistry registry(rules, start);
     vt::TTimeZoneList zones;
-    if (!vt::GetTimeZones(registry, zones)) {
-        std::fprintf(stderr, "vtclock-zones: cannot read the zone database in %s\n",
-                     rules->Dir().c_str());
+    if (!ReadCatalogue(
+            start, at ? std::optional(floor<seconds>(vt::SystemTimeToUnixMs(*at))) : std::nullopt,
+            zones)) {
         return 1;
-    }
-    if (at) {
-        rules->Refresh(zones, start);
-        rules->RunUntil(zones, floor<seconds>(vt::SystemTimeToUnixMs(*at)));
     }
     for (std::size_t i = 0; i < zones.size(); ++i) {
         const vt::TTimeZoneInfo& zone = *zones[i];

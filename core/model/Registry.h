@@ -1,8 +1,9 @@
 // The four read-only registry calls the zone catalogue is read through. On Windows
-// they would be the system's; here any store with the same layout can answer them.
+// they are the system's; elsewhere any store with the same layout can answer them.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/model/WinTypes.h"
 
@@ -33,5 +34,10 @@ public:
                                   DWORD* dataBytes) = 0;
     virtual LONG RegCloseKey(HKEY key) = 0;
 };
+
+// The catalogue's source on this system, for the current moment: the registry itself
+// on Windows (core/windows), the tz database in the registry's layout elsewhere
+// (core/posix).
+std::unique_ptr<TRegistry> SystemZoneRegistry();
 
 }  // namespace vt

@@ -182,10 +182,4 @@ std::string SystemZoneinfoDir() {
     return tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
 }
 
-std::unique_ptr<TRegistry> SystemZoneRegistry() {
-    return std::make_unique<TZoneInfoRegistry>(
-        SystemZoneinfoDir(),
-        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
-}
-
 }  // namespace vt

@@ -60,7 +60,4 @@ bool IsSafeZoneName(const std::string& name);
 // it, else /usr/share/zoneinfo.
 std::string SystemZoneinfoDir();
 
-// The catalogue's source on this system, for the current moment.
-std::unique_ptr<TRegistry> SystemZoneRegistry();
-
 }  // namespace vt

@@ -1,0 +1,149 @@
+// Rules by year from a zone's "Dynamic DST" key, as Windows keeps them.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/rules/RegistryRuleBook.h"
+#include "core/rules/TziValue.h"
+#include "tests/support/TestTime.h"
+
+namespace vt {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Rule;
+using test::UnixSeconds;
+
+const std::string kZones = std::string("HKLM\\") + kNtZonesKey;
+
+// Keys by their full path, each with its values; opening a key that is not there fails.
+class PathRegistry final : public TRegistry {
+public:
+    std::map<std::string, std::map<std::string, std::vector<BYTE>>> keys;
+
+    LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD, HKEY* result) override {
+        const std::string path =
+            (parent == HKEY_LOCAL_MACHINE ? "HKLM" : open_.at(parent)) + "\\" + subKey;
+        if (keys.count(path) == 0) {
+            return ERROR_FILE_NOT_FOUND;
+        }
+        *result = next_++;
+        open_[*result] = path;
+        return ERROR_SUCCESS;
+    }
+    LONG RegEnumKeyExA(HKEY, DWORD, char*, DWORD*) override { return ERROR_NO_MORE_ITEMS; }
+    LONG RegQueryValueExA(HKEY key, const char* name, BYTE* data, DWORD* bytes) override {
+        const auto& values = keys.at(open_.at(key));
+        const auto value = values.find(name);
+        if (value == values.end()) {
+            return ERROR_FILE_NOT_FOUND;
+        }
+        if (value->second.size() > *bytes) {
+            return ERROR_MORE_DATA;
+        }
+        std::copy(value->second.begin(), value->second.end(), data);
+        *bytes = static_cast<DWORD>(value->second.size());
+        return ERROR_SUCCESS;
+    }
+    LONG RegCloseKey(HKEY key) override { return open_.erase(key) == 1 ? 0 : ERROR_INVALID_HANDLE; }
+
+    std::size_t OpenKeys() const { return open_.size(); }
+
+private:
+    std::map<HKEY, std::string> open_;
+    HKEY next_ = 1;
+};
+
+std::vector<BYTE> Dword(DWORD value) {
+    return {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
+            static_cast<BYTE>(value >> 24)};
+}
+
+// Standard time UTC+2 (Bias -120), daylight time an hour more between the dates given.
+TIME_ZONE_INFORMATION Rules(const SYSTEMTIME& daylight, const SYSTEMTIME& standard) {
+    TIME_ZONE_INFORMATION tzi{};
+    tzi.Bias = -120;
+    tzi.DaylightBias = -60;
+    tzi.DaylightDate = daylight;
+    tzi.StandardDate = standard;
+    return tzi;
+}
+
+std::vector<BYTE> Value(const TIME_ZONE_INFORMATION& tzi) {
+    const TTziValue value = PackTziValue(tzi);
+    return {value.begin(), value.end()};
+}
+
+// A zone without daylight time until 2026, with it in 2027 and from 2028 on by another
+// rule; and a zone whose rules never changed.
+class RegistryRuleBookTest : public testing::Test {
+protected:
+    void SetUp() override {
+        registry.keys[kZones];
+        registry.keys[kZones + "\\Yearly"];
+        registry.keys[kZones + "\\Yearly\\Dynamic DST"] = {{"FirstEntry", Dword(2026)},
+                                                           {"LastEntry", Dword(2028)},
+                                                           {"2026", Value(none)},
+                                                           {"2027", Value(y2027)},
+                                                           {"2028", Value(from2028)}};
+        registry.keys[kZones + "\\Fixed"];
+        zones.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{"Yearly", "", none}));
+        zones.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{"Fixed", "", y2027}));
+    }
+
+    const TIME_ZONE_INFORMATION none = Rules({}, {});
+    const TIME_ZONE_INFORMATION y2027 = Rules(Rule(0, 4, 5, 5, 0), Rule(0, 10, 4, 5, 23));
+    const TIME_ZONE_INFORMATION from2028 = Rules(Rule(0, 3, 5, 5, 0), Rule(0, 10, 4, 5, 23));
+    PathRegistry registry;
+    TTimeZoneList zones;
+};
+
+TEST_F(RegistryRuleBookTest, EachYearHasItsOwnEntryTheEndsHoldBeyond) {
+    const auto rules = [&](const char* zone, int year) {
+        const std::optional<TTziValue> value = DynamicRulesForYear(registry, zone, year);
+        std::optional<TIME_ZONE_INFORMATION> tzi;
+        if (value) {
+            tzi.emplace();
+            UnpackTziValue(value->data(), *tzi);
+        }
+        return tzi;
+    };
+    EXPECT_EQ(rules("Yearly", 2027), y2027);
+    EXPECT_EQ(rules("Yearly", 1990), none) << "before the first entry: the first";
+    EXPECT_EQ(rules("Yearly", 2040), from2028) << "after the last entry: the last";
+    EXPECT_EQ(rules("Fixed", 2027), std::nullopt);
+    EXPECT_EQ(rules("Missing", 2027), std::nullopt);
+    EXPECT_EQ(registry.OpenKeys(), 0u) << "every opened key is closed";
+
+    // A damaged table gives no rules rather than wrong ones.
+    auto& table = registry.keys[kZones + "\\Yearly\\Dynamic DST"];
+    table["2027"].pop_back();
+    EXPECT_EQ(rules("Yearly", 2027), std::nullopt) << "a short entry";
+    table["FirstEntry"] = Dword(2029);
+    EXPECT_EQ(rules("Yearly", 2028), std::nullopt) << "first after last";
+    table["FirstEntry"] = {1, 2};
+    EXPECT_EQ(rules("Yearly", 2028), std::nullopt) << "a short number";
+}
+
+TEST_F(RegistryRuleBookTest, RulesFollowTheYearTheZoneIsIn) {
+    TRegistryRuleBook book(registry);
+    EXPECT_TRUE(book.Refresh(zones, UnixSeconds(2027, 6, 1)));
+    EXPECT_EQ(zones[0]->TZI, y2027);
+    EXPECT_EQ(zones[1]->TZI, y2027) << "a zone without yearly rules keeps its own";
+    // The zone's new year, in its standard time: 22:00 UTC on December 31.
+    EXPECT_EQ(book.NextRefit(), UnixSeconds(2027, 12, 31, 22));
+    EXPECT_FALSE(book.Refresh(zones, UnixSeconds(2027, 12, 31, 21, 59, 59)));
+    EXPECT_TRUE(book.Refresh(zones, UnixSeconds(2027, 12, 31, 22)));
+    EXPECT_EQ(zones[0]->TZI, from2028);
+
+    // The clock set back: the year before.
+    EXPECT_TRUE(book.Refresh(zones, UnixSeconds(2026, 3, 1)));
+    EXPECT_EQ(zones[0]->TZI, none);
+    // Years later, through every new year on the way.
+    EXPECT_TRUE(book.RunUntil(zones, UnixSeconds(2031, 1, 1)));
+    EXPECT_EQ(zones[0]->TZI, from2028);
+    EXPECT_GT(book.NextRefit(), UnixSeconds(2031, 1, 1));
+}
+
+}  // namespace
+}  // namespace vt
