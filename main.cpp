@@ -10,7 +10,7 @@
 
 #include "components/X11Window.h"
 #include "core/model/SystemClock.h"
-#include "core/rules/ZoneInfoRegistry.h"
+#include "core/rules/ZoneCatalogue.h"
 #include "forms/Application.h"
 #include "forms/Main.h"
 #include "forms/SettingsLocation.h"
@@ -113,10 +113,9 @@ int main(int argc, char** argv) {
     // Reading the ~420 zone files takes a core for several milliseconds: it happens on
     // another thread while the window builds itself (fonts, menu, native window). It
     // starts only now, when the environment and the locale are set and stay so.
-    std::future<vt::TZoneCatalogue> catalogue = std::async(
-        std::launch::async,
-        [dir = vt::SystemZoneinfoDir(), now = vt::NowUnixSeconds(vt::SystemTimeSource())] {
-            return vt::ReadZoneCatalogue(dir, now);
+    std::future<vt::TZoneCatalogue> catalogue =
+        std::async(std::launch::async, [now = vt::NowUnixSeconds(vt::SystemTimeSource())] {
+            return vt::ReadSystemZoneCatalogue(now);
         });
     holdingMessages = false;
     for (const QString& message : heldMessages) {

@@ -10,7 +10,6 @@
 
 #include "components/ClockEnvironment.h"
 #include "components/Shell.h"
-#include "core/rules/ZoneInfoRegistry.h"
 #include "core/settings/AtomicFile.h"
 #include "forms/Application.h"
 #include "forms/Fonts.h"
@@ -181,11 +180,10 @@ bool TClockForm::ReadTimeZones() {
         return GetTimeZones(*FSetup.zoneDatabase(), FTimeZones);
     }
     TZoneCatalogue catalogue =
-        FSetup.catalogue.valid()
-            ? FSetup.catalogue.get()
-            : ReadZoneCatalogue(
-                  FSetup.zoneinfoDir.empty() ? SystemZoneinfoDir() : FSetup.zoneinfoDir,
-                  NowUnixSeconds(ClockTimeSource()));
+        FSetup.catalogue.valid() ? FSetup.catalogue.get()
+        : FSetup.zoneinfoDir.empty()
+            ? ReadSystemZoneCatalogue(NowUnixSeconds(ClockTimeSource()))
+            : ReadZoneCatalogue(FSetup.zoneinfoDir, NowUnixSeconds(ClockTimeSource()));
     FZoneRules = std::move(catalogue.rules);
     FTimeZones = std::move(catalogue.zones);
     FZoneWatch = new TZoneDatabaseWatch(QString::fromStdString(FZoneRules->Dir()), this);

@@ -20,8 +20,8 @@
 #include "components/TopMost.h"
 #include "core/model/Registry.h"
 #include "core/model/TimeZones.h"
+#include "core/rules/RuleBook.h"
 #include "core/rules/ZoneCatalogue.h"
-#include "core/rules/ZoneRuleBook.h"
 #include "core/search/ZoneSearch.h"
 #include "core/settings/SettingsFile.h"
 #include "forms/ClockRow.h"
@@ -183,8 +183,8 @@ private:
     QString FSaveFailure;  // the last failure the user was told of
     // What the window's state file holds, as read at start or last written.
     std::string FWindowStateWritten;
-    bool FStarted = false;                      // placed and shown: moves are the user's
-    std::shared_ptr<TZoneRuleBook> FZoneRules;  // none for a fixed catalogue
+    bool FStarted = false;                  // placed and shown: moves are the user's
+    std::shared_ptr<TRuleBook> FZoneRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FZoneWatch = nullptr;
     std::unique_ptr<TZoneSearch> FZoneSearch;
     std::future<TZoneSearch> FZoneSearchBuilding;

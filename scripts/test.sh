@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a plain build, and
 # one under AddressSanitizer and UndefinedBehaviorSanitizer. Between them, the core and
-# vtclock-zones are cross-built for Windows, and the Debian package is tested.
+# vtclock-zones are cross-built for Windows and their tests run under Wine, and the
+# Debian package is tested.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,10 +17,11 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== Windows cross build of the core and vtclock-zones (mingw-w64)"
+echo "== Windows cross build of the core, vtclock-zones and their tests (mingw-w64), run under Wine"
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DVTCLOCK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-windows -j "$jobs"
+scripts/wine-test.sh
 # What no build here links: the Qt layer's fallbacks for systems without X11 or POSIX
 # signals, compiled on their own so they stay in step with their headers.
 for fallback in components/X11WindowNone.cpp components/ClockChangesNone.cpp \

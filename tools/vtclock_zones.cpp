@@ -13,12 +13,7 @@
 #include "core/model/CivilTime.h"
 #include "core/model/TimeZones.h"
 #include "core/model/ZoneConversion.h"
-#ifdef _WIN32
-#include "core/rules/RegistryRuleBook.h"
-#else
-#include "core/rules/ZoneInfoRegistry.h"
-#include "core/rules/ZoneRuleBook.h"
-#endif
+#include "core/rules/ZoneCatalogue.h"
 
 namespace {
 
@@ -75,43 +70,6 @@ std::string Shown(const char* argument) {
     return text.size() > kMost ? text.substr(0, kMost) + "..." : text;
 }
 
-#ifdef _WIN32
-// The registry's catalogue, each zone with the rules of the year it is in at `start`
-// and, with `at`, brought to that moment as a program running since would have.
-bool ReadCatalogue(std::chrono::sys_seconds start, std::optional<std::chrono::sys_seconds> at,
-                   vt::TTimeZoneList& zones) {
-    const std::unique_ptr<vt::TRegistry> registry = vt::SystemZoneRegistry();
-    if (!vt::GetTimeZones(*registry, zones)) {
-        std::fprintf(stderr, "vtclock-zones: cannot read the zone database in the registry\n");
-        return false;
-    }
-    vt::TRegistryRuleBook rules(*registry);
-    rules.Refresh(zones, start);
-    if (at) {
-        rules.RunUntil(zones, *at);
-    }
-    return true;
-}
-#else
-// The tz database's catalogue, each zone with rules fitted at `start` and, with `at`,
-// refitted on the way to that moment as a program running since would have.
-bool ReadCatalogue(std::chrono::sys_seconds start, std::optional<std::chrono::sys_seconds> at,
-                   vt::TTimeZoneList& zones) {
-    auto rules = std::make_shared<vt::TZoneRuleBook>(vt::SystemZoneinfoDir());
-    vt::TZoneInfoRegistry registry(rules, start);
-    if (!vt::GetTimeZones(registry, zones)) {
-        std::fprintf(stderr, "vtclock-zones: cannot read the zone database in %s\n",
-                     rules->Dir().c_str());
-        return false;
-    }
-    if (at) {
-        rules->Refresh(zones, start);
-        rules->RunUntil(zones, *at);
-    }
-    return true;
-}
-#endif
-
 std::string DateField(const vt::SYSTEMTIME& d) {
     char text[96];
     std::snprintf(text, sizeof text, "%u,%u,%u,%u,%u,%u,%u,%u", d.wYear, d.wMonth, d.wDayOfWeek,
@@ -152,12 +110,17 @@ int main(int argc, char** argv) {
     const std::chrono::sys_seconds start = started
                                                ? floor<seconds>(vt::SystemTimeToUnixMs(*started))
                                                : floor<seconds>(std::chrono::system_clock::now());
-    vt::TTimeZoneList zones;
-    if (!ReadCatalogue(
-            start, at ? std::optional(floor<seconds>(vt::SystemTimeToUnixMs(*at))) : std::nullopt,
-            zones)) {
+    vt::TZoneCatalogue catalogue = vt::ReadSystemZoneCatalogue(start);
+    if (!catalogue.read) {
+        const std::string& dir = catalogue.rules->Dir();
+        std::fprintf(stderr, "vtclock-zones: cannot read the zone database in %s\n",
+                     dir.empty() ? "the registry" : dir.c_str());
         return 1;
     }
+    if (at) {
+        catalogue.rules->RunUntil(catalogue.zones, floor<seconds>(vt::SystemTimeToUnixMs(*at)));
+    }
+    const vt::TTimeZoneList& zones = catalogue.zones;
     for (std::size_t i = 0; i < zones.size(); ++i) {
         const vt::TTimeZoneInfo& zone = *zones[i];
         std::printf("%zu\t%s\t%s\t%d\t%d\t%d\t%s\t%s", i, zone.KeyName.c_str(),

@@ -80,6 +80,17 @@ int ZoneYearAt(const TIME_ZONE_INFORMATION& tzi, sys_seconds now) {
     return YearOf(WallTime(now, -std::chrono::minutes(tzi.Bias)));
 }
 
+void TRegistryRuleBook::Reread() {
+    zones_.clear();
+    validFrom_ = sys_seconds::max();
+    validUntil_ = sys_seconds::min();
+}
+
+const std::string& TRegistryRuleBook::Dir() const {
+    static const std::string none;
+    return none;
+}
+
 bool TRegistryRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
     if (now >= validFrom_ && now < validUntil_) {
         return false;
@@ -95,7 +106,7 @@ bool TRegistryRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
         const int year = ZoneYearAt(entry->TZI, now);
         if (year != zone.year) {
             const std::optional<TTziValue> rules =
-                DynamicRulesForYear(registry_, entry->KeyName, year);
+                DynamicRulesForYear(*registry_, entry->KeyName, year);
             if (!rules) {
                 zone.yearly = false;  // rules for all years: what the catalogue read
                 continue;

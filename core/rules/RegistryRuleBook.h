@@ -6,12 +6,14 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/model/Registry.h"
 #include "core/model/TimeZones.h"
 #include "core/model/WinTypes.h"
+#include "core/rules/RuleBook.h"
 #include "core/rules/TziValue.h"
 
 namespace vt {
@@ -25,20 +27,19 @@ std::optional<TTziValue> DynamicRulesForYear(TRegistry& registry, const std::str
 // The calendar year a zone's clocks are in at `now`, in its standard time.
 int ZoneYearAt(const TIME_ZONE_INFORMATION& tzi, std::chrono::sys_seconds now);
 
-class TRegistryRuleBook {
+class TRegistryRuleBook final : public TRuleBook {
 public:
-    explicit TRegistryRuleBook(TRegistry& registry) : registry_(registry) {}
+    explicit TRegistryRuleBook(std::shared_ptr<TRegistry> registry)
+        : registry_(std::move(registry)) {}
 
     // Brings the rules of every zone with yearly rules to the year of `now`, reading
-    // only the zones whose year changed. True when some entry's rules changed.
-    bool Refresh(TTimeZoneList& zones, std::chrono::sys_seconds now);
-
-    // What a program that has ticked every second since the last refresh would have
-    // refreshed by `now`: each new year on the way, in order, then `now` itself.
-    bool RunUntil(TTimeZoneList& zones, std::chrono::sys_seconds now);
-
-    // The earliest moment at which Refresh has anything to do.
-    std::chrono::sys_seconds NextRefit() const { return validUntil_; }
+    // only the zones whose year changed.
+    bool Refresh(TTimeZoneList& zones, std::chrono::sys_seconds now) override;
+    bool RunUntil(TTimeZoneList& zones, std::chrono::sys_seconds now) override;
+    std::chrono::sys_seconds NextRefit() const override { return validUntil_; }
+    // Every zone's yearly rules are read again at the next refresh.
+    void Reread() override;
+    const std::string& Dir() const override;
 
 private:
     struct Zone {
@@ -46,7 +47,7 @@ private:
         int year = 0;        // the year whose rules `TZI` holds; 0 before the first read
     };
 
-    TRegistry& registry_;
+    std::shared_ptr<TRegistry> registry_;
     std::map<std::string, Zone> zones_;
     std::chrono::sys_seconds validFrom_ = std::chrono::sys_seconds::max();
     std::chrono::sys_seconds validUntil_ = std::chrono::sys_seconds::min();

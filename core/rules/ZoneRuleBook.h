@@ -12,6 +12,7 @@
 
 #include "core/model/TimeZones.h"
 #include "core/model/WinTypes.h"
+#include "core/rules/RuleBook.h"
 #include "core/tzdb/ZoneTimeline.h"
 
 namespace vt {
@@ -32,31 +33,26 @@ TFittedRules FitZoneRules(const TZoneTimeline& timeline, std::chrono::sys_second
 // "(UTC+09:00) Asia/Tokyo": the zone's standard offset, then its name.
 std::string ZoneDisplayName(const std::string& zone, const TIME_ZONE_INFORMATION& tzi);
 
-class TZoneRuleBook {
+class TZoneRuleBook final : public TRuleBook {
 public:
     explicit TZoneRuleBook(std::string zoneinfoDir);
 
-    const std::string& Dir() const { return dir_; }
+    const std::string& Dir() const override { return dir_; }
 
     // The zone's rules for a clock at `now`, fitted anew only when `now` lies outside
     // the last fit's [from, refitAt). nullptr when the zone file was never readable.
     const TFittedRules* RulesAt(const std::string& zone, std::chrono::sys_seconds now);
 
     // Brings the catalogue's rules and display names to `now`, fitting only the zones
-    // that are due; a moment inside every zone's window costs two comparisons. True
-    // when some entry's rules changed, or its file became unreadable or readable again.
-    bool Refresh(TTimeZoneList& zones, std::chrono::sys_seconds now);
+    // that are due; a moment inside every zone's window costs two comparisons.
+    bool Refresh(TTimeZoneList& zones, std::chrono::sys_seconds now) override;
+    bool RunUntil(TTimeZoneList& zones, std::chrono::sys_seconds now) override;
 
-    // What a program that has ticked every second since the last refresh would have
-    // refreshed by `now`: every refit on the way, in order, then `now` itself.
-    bool RunUntil(TTimeZoneList& zones, std::chrono::sys_seconds now);
+    // Every zone file is read again at the next refresh. A zone whose new file cannot
+    // be read keeps the rules it had.
+    void Reread() override { reread_ = true; }
 
-    // The zone database changed on disk: every zone file is read again at the next
-    // refresh. A zone whose new file cannot be read keeps the rules it had.
-    void Reread() { reread_ = true; }
-
-    // The earliest moment at which Refresh has anything to do.
-    std::chrono::sys_seconds NextRefit() const { return validUntil_; }
+    std::chrono::sys_seconds NextRefit() const override { return validUntil_; }
 
 private:
     struct Zone {

@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+// The system's handle of the predefined key, named at global scope: within the core's
+// namespace the macro's cast would take the core's own HKEY.
+inline const ::HKEY kWin32LocalMachine = HKEY_LOCAL_MACHINE;
+
 namespace vt::win32 {
 
 // UTF-8 to UTF-16, as the system's wide calls take text; and back.

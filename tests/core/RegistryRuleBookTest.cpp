@@ -79,14 +79,14 @@ std::vector<BYTE> Value(const TIME_ZONE_INFORMATION& tzi) {
 class RegistryRuleBookTest : public testing::Test {
 protected:
     void SetUp() override {
-        registry.keys[kZones];
-        registry.keys[kZones + "\\Yearly"];
-        registry.keys[kZones + "\\Yearly\\Dynamic DST"] = {{"FirstEntry", Dword(2026)},
-                                                           {"LastEntry", Dword(2028)},
-                                                           {"2026", Value(none)},
-                                                           {"2027", Value(y2027)},
-                                                           {"2028", Value(from2028)}};
-        registry.keys[kZones + "\\Fixed"];
+        registry->keys[kZones];
+        registry->keys[kZones + "\\Yearly"];
+        registry->keys[kZones + "\\Yearly\\Dynamic DST"] = {{"FirstEntry", Dword(2026)},
+                                                            {"LastEntry", Dword(2028)},
+                                                            {"2026", Value(none)},
+                                                            {"2027", Value(y2027)},
+                                                            {"2028", Value(from2028)}};
+        registry->keys[kZones + "\\Fixed"];
         zones.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{"Yearly", "", none}));
         zones.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{"Fixed", "", y2027}));
     }
@@ -94,13 +94,13 @@ protected:
     const TIME_ZONE_INFORMATION none = Rules({}, {});
     const TIME_ZONE_INFORMATION y2027 = Rules(Rule(0, 4, 5, 5, 0), Rule(0, 10, 4, 5, 23));
     const TIME_ZONE_INFORMATION from2028 = Rules(Rule(0, 3, 5, 5, 0), Rule(0, 10, 4, 5, 23));
-    PathRegistry registry;
+    std::shared_ptr<PathRegistry> registry = std::make_shared<PathRegistry>();
     TTimeZoneList zones;
 };
 
 TEST_F(RegistryRuleBookTest, EachYearHasItsOwnEntryTheEndsHoldBeyond) {
     const auto rules = [&](const char* zone, int year) {
-        const std::optional<TTziValue> value = DynamicRulesForYear(registry, zone, year);
+        const std::optional<TTziValue> value = DynamicRulesForYear(*registry, zone, year);
         std::optional<TIME_ZONE_INFORMATION> tzi;
         if (value) {
             tzi.emplace();
@@ -113,10 +113,10 @@ TEST_F(RegistryRuleBookTest, EachYearHasItsOwnEntryTheEndsHoldBeyond) {
     EXPECT_EQ(rules("Yearly", 2040), from2028) << "after the last entry: the last";
     EXPECT_EQ(rules("Fixed", 2027), std::nullopt);
     EXPECT_EQ(rules("Missing", 2027), std::nullopt);
-    EXPECT_EQ(registry.OpenKeys(), 0u) << "every opened key is closed";
+    EXPECT_EQ(registry->OpenKeys(), 0u) << "every opened key is closed";
 
     // A damaged table gives no rules rather than wrong ones.
-    auto& table = registry.keys[kZones + "\\Yearly\\Dynamic DST"];
+    auto& table = registry->keys[kZones + "\\Yearly\\Dynamic DST"];
     table["2027"].pop_back();
     EXPECT_EQ(rules("Yearly", 2027), std::nullopt) << "a short entry";
     table["FirstEntry"] = Dword(2029);
@@ -143,6 +143,13 @@ TEST_F(RegistryRuleBookTest, RulesFollowTheYearTheZoneIsIn) {
     EXPECT_TRUE(book.RunUntil(zones, UnixSeconds(2031, 1, 1)));
     EXPECT_EQ(zones[0]->TZI, from2028);
     EXPECT_GT(book.NextRefit(), UnixSeconds(2031, 1, 1));
+
+    // An update of the database changes the year's entry: read again when told.
+    registry->keys[kZones + "\\Yearly\\Dynamic DST"]["2028"] = Value(y2027);
+    EXPECT_FALSE(book.Refresh(zones, UnixSeconds(2031, 6, 1)));
+    book.Reread();
+    EXPECT_TRUE(book.Refresh(zones, UnixSeconds(2031, 6, 1)));
+    EXPECT_EQ(zones[0]->TZI, y2027);
 }
 
 }  // namespace

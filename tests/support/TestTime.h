@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
+#include <ostream>
 
 #include "core/model/CivilTime.h"
 #include "core/model/WinTypes.h"
@@ -47,3 +49,23 @@ inline SYSTEMTIME Rule(int year, int month, int dayOfWeek, int day, int hour, in
 inline constexpr std::chrono::sys_seconds kFixtureNow{std::chrono::seconds(1797336000)};
 
 }  // namespace vt::test
+
+namespace vt {
+
+// How failed expectations show the Win32-shaped records.
+inline void PrintTo(const SYSTEMTIME& t, std::ostream* out) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%03u (weekday %u)", t.wYear,
+                  t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds, t.wDayOfWeek);
+    *out << text;
+}
+
+inline void PrintTo(const TIME_ZONE_INFORMATION& tzi, std::ostream* out) {
+    *out << "Bias " << tzi.Bias << ", StandardBias " << tzi.StandardBias << ", DaylightBias "
+         << tzi.DaylightBias << ", StandardDate ";
+    PrintTo(tzi.StandardDate, out);
+    *out << ", DaylightDate ";
+    PrintTo(tzi.DaylightDate, out);
+}
+
+}  // namespace vt

@@ -1,14 +1,14 @@
-// The registry calls are the system's own (advapi32), read-only.
+// The system's zone database is the registry: the registry calls are the system's own
+// (advapi32), read-only, and each zone's rules follow the year.
 #include <memory>
 
 #include "core/model/Registry.h"
+#include "core/rules/RegistryRuleBook.h"
+#include "core/rules/ZoneCatalogue.h"
 #include "core/windows/Win32.h"
 
-namespace {
-// The system's handle of the predefined key, sign-extended on 64-bit Windows as the
-// core's constant of the same name is not; the macro then gives way to that constant.
-const ::HKEY kSystemLocalMachine = HKEY_LOCAL_MACHINE;
-}  // namespace
+// The core's constant of this name from here on: the system's handle of the key is
+// sign-extended on 64-bit Windows, the core's is not.
 #undef HKEY_LOCAL_MACHINE
 
 namespace vt {
@@ -16,7 +16,7 @@ namespace vt {
 namespace {
 
 ::HKEY SystemKey(HKEY key) {
-    return key == HKEY_LOCAL_MACHINE ? kSystemLocalMachine : reinterpret_cast<::HKEY>(key);
+    return key == HKEY_LOCAL_MACHINE ? kWin32LocalMachine : reinterpret_cast<::HKEY>(key);
 }
 
 class TSystemRegistry final : public TRegistry {
@@ -54,6 +54,16 @@ public:
 
 std::unique_ptr<TRegistry> SystemZoneRegistry() {
     return std::make_unique<TSystemRegistry>();
+}
+
+TZoneCatalogue ReadSystemZoneCatalogue(std::chrono::sys_seconds now) {
+    TZoneCatalogue catalogue;
+    catalogue.readAt = std::filesystem::file_time_type::clock::now();
+    const std::shared_ptr<TRegistry> registry = SystemZoneRegistry();
+    catalogue.read = GetTimeZones(*registry, catalogue.zones);
+    catalogue.rules = std::make_shared<TRegistryRuleBook>(registry);
+    catalogue.rules->Refresh(catalogue.zones, now);
+    return catalogue;
 }
 
 }  // namespace vt
