@@ -4,6 +4,7 @@
 
 #include "core/rules/ZoneInfoRegistry.h"
 #include "core/settings/AtomicFile.h"
+#include "core/settings/OtherSystemZoneName.h"
 #include "core/tzdb/ZoneTables.h"
 
 namespace vt {
@@ -54,6 +55,14 @@ std::optional<std::size_t> TSavedZoneFinder::SameFile(const std::string& name) c
 }
 
 std::optional<std::size_t> TSavedZoneFinder::Find(const std::string& name) {
+    if (const std::optional<std::size_t> found = FindInDatabase(name)) {
+        return found;
+    }
+    const std::string other = OtherSystemZoneName(name);
+    return other.empty() || other == name ? std::nullopt : FindInDatabase(other);
+}
+
+std::optional<std::size_t> TSavedZoneFinder::FindInDatabase(const std::string& name) {
     std::string current = name;
     for (int hop = 0; hop <= kMostLinkHops; ++hop) {
         if (const std::optional<std::size_t> listed = Listed(current)) {

@@ -18,10 +18,13 @@ public:
 
     // The zone itself; else the zone that the installed database's links lead the
     // name to (tzdata's "backward" renames, such as Europe/Kiev to Europe/Kyiv); else
-    // a listed zone that is the very same file. nullopt when the name leads nowhere.
+    // a listed zone that is the very same file; else, for a file written on the other
+    // system, the zone of the name it has here (OtherSystemZoneName) found the same
+    // way. nullopt when the name leads nowhere.
     std::optional<std::size_t> Find(const std::string& name);
 
 private:
+    std::optional<std::size_t> FindInDatabase(const std::string& name);
     std::optional<std::size_t> Listed(const std::string& name) const;
     std::optional<std::size_t> SameFile(const std::string& name) const;
     const std::map<std::string, std::string>& Links();

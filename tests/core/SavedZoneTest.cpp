@@ -117,5 +117,29 @@ TEST_F(SavedZoneFinderTest, WithoutTheLinkListTheSameFileTells) {
         << "a catalogue with no database behind it matches names as they stand";
 }
 
+// A settings file written on the other system names its zones as that system does:
+// registry keys on Linux, tz names on Windows.
+TEST(SavedZoneFinder, FindsAZoneByTheOtherSystemsName) {
+    const test::TTempDir temp("vtclock-finder");
+    std::ofstream(temp.Path() + "/tzdata.zi") << "L Asia/Kolkata Asia/Calcutta\n";
+    TTimeZoneList tz;
+    for (const char* name : {"Asia/Kolkata", "Europe/Berlin", "UTC"}) {
+        tz.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{name, "", {}}));
+    }
+    TSavedZoneFinder onLinux(tz, temp.Path());
+    EXPECT_EQ(onLinux.Find("W. Europe Standard Time"), 1u);
+    EXPECT_EQ(onLinux.Find("India Standard Time"), 0u) << "CLDR's Asia/Calcutta, a link here";
+    EXPECT_EQ(onLinux.Find("Mars Standard Time"), std::nullopt);
+
+    TTimeZoneList registry;
+    for (const char* key : {"Tokyo Standard Time", "W. Europe Standard Time"}) {
+        registry.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{key, "", {}}));
+    }
+    TSavedZoneFinder onWindows(registry, "");
+    EXPECT_EQ(onWindows.Find("Europe/Berlin"), 1u);
+    EXPECT_EQ(onWindows.Find("Asia/Tokyo"), 0u);
+    EXPECT_EQ(onWindows.Find("Europe/Nowhere"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace vt
