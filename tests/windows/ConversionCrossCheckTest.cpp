@@ -58,7 +58,7 @@ TEST(ConversionCrossCheck, EveryRegistryZoneEveryYearAgreesWithTheSystem) {
             if (const auto value = DynamicRulesForYear(*registry, zone->KeyName, year)) {
                 UnpackTziValue(value->data(), rules);
             }
-            const ::TIME_ZONE_INFORMATION system = test::ToSystem(rules);
+            const ::TIME_ZONE_INFORMATION system = test::RulesAs<::TIME_ZONE_INFORMATION>(rules);
             const std::vector<sys_seconds> transitions = Transitions(rules, year);
             if (EndsLastYearsDaylightTimeOnly(rules)) {
                 continue;
@@ -74,10 +74,10 @@ TEST(ConversionCrossCheck, EveryRegistryZoneEveryYearAgreesWithTheSystem) {
                 const SYSTEMTIME utc = UnixMsToSystemTime(t);
                 SYSTEMTIME ours{};
                 ASSERT_TRUE(SystemTimeToTzSpecificLocalTime(&rules, &utc, &ours));
-                const ::SYSTEMTIME systemUtc = test::ToSystem(utc);
+                const ::SYSTEMTIME systemUtc = test::TimeAs<::SYSTEMTIME>(utc);
                 ::SYSTEMTIME theirs{};
                 ASSERT_TRUE(::SystemTimeToTzSpecificLocalTime(&system, &systemUtc, &theirs));
-                EXPECT_EQ(ours, test::FromSystem(theirs))
+                EXPECT_EQ(ours, test::TimeAs<SYSTEMTIME>(theirs))
                     << zone->KeyName << " in " << year << " at " << t;
                 ++compared;
             }

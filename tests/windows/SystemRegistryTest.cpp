@@ -58,7 +58,7 @@ TEST(SystemRegistry, ListsEveryZoneTheSystemListsWithItsRules) {
         SCOPED_TRACE(zone->KeyName);
         const auto found = system.find(zone->KeyName);
         ASSERT_NE(found, system.end());
-        EXPECT_EQ(zone->TZI, test::FromSystem(found->second));
+        EXPECT_EQ(zone->TZI, test::RulesAs<TIME_ZONE_INFORMATION>(found->second));
         EXPECT_EQ(zone->DisplayName.rfind("(UTC", 0), 0u) << zone->DisplayName;
         EXPECT_FALSE(zone->Unreadable);
     }
@@ -86,7 +86,7 @@ TEST(SystemRegistry, YearlyRulesAreTheSystemsForEachYear) {
                 UnpackTziValue(value->data(), rules);
                 hasYears = true;
             }
-            EXPECT_EQ(rules, test::FromSystem(expected)) << year;
+            EXPECT_EQ(rules, test::RulesAs<TIME_ZONE_INFORMATION>(expected)) << year;
         }
         yearly += hasYears;
     }

@@ -3,43 +3,29 @@
 // move values between the two. Included after the core's headers.
 #pragma once
 
-#include <string>
-
 #include "core/model/WinTypes.h"
 #include "core/windows/Win32.h"
 
 namespace vt::test {
 
-inline ::SYSTEMTIME ToSystem(const SYSTEMTIME& t) {
-    return {t.wYear, t.wMonth,  t.wDayOfWeek, t.wDay,
-            t.wHour, t.wMinute, t.wSecond,    t.wMilliseconds};
+// A SYSTEMTIME as the other side's.
+template <class To, class From>
+To TimeAs(const From& t) {
+    return To{t.wYear, t.wMonth,  t.wDayOfWeek, t.wDay,
+              t.wHour, t.wMinute, t.wSecond,    t.wMilliseconds};
 }
 
-inline SYSTEMTIME FromSystem(const ::SYSTEMTIME& t) {
-    return {t.wYear, t.wMonth,  t.wDayOfWeek, t.wDay,
-            t.wHour, t.wMinute, t.wSecond,    t.wMilliseconds};
-}
-
-// The rules only: the names stay empty.
-inline ::TIME_ZONE_INFORMATION ToSystem(const TIME_ZONE_INFORMATION& tzi) {
-    ::TIME_ZONE_INFORMATION system{};
-    system.Bias = tzi.Bias;
-    system.StandardBias = tzi.StandardBias;
-    system.DaylightBias = tzi.DaylightBias;
-    system.StandardDate = ToSystem(tzi.StandardDate);
-    system.DaylightDate = ToSystem(tzi.DaylightDate);
-    return system;
-}
-
-template <class SystemRules>
-TIME_ZONE_INFORMATION FromSystem(const SystemRules& system) {
-    TIME_ZONE_INFORMATION tzi{};
-    tzi.Bias = system.Bias;
-    tzi.StandardBias = system.StandardBias;
-    tzi.DaylightBias = system.DaylightBias;
-    tzi.StandardDate = FromSystem(system.StandardDate);
-    tzi.DaylightDate = FromSystem(system.DaylightDate);
-    return tzi;
+// A zone's rules as the other side's record (TIME_ZONE_INFORMATION, or from a
+// DYNAMIC_TIME_ZONE_INFORMATION); the names stay empty.
+template <class To, class From>
+To RulesAs(const From& from) {
+    To to{};
+    to.Bias = from.Bias;
+    to.StandardBias = from.StandardBias;
+    to.DaylightBias = from.DaylightBias;
+    to.StandardDate = TimeAs<decltype(to.StandardDate)>(from.StandardDate);
+    to.DaylightDate = TimeAs<decltype(to.DaylightDate)>(from.DaylightDate);
+    return to;
 }
 
 }  // namespace vt::test
