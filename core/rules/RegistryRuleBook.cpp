@@ -108,7 +108,7 @@ bool TRegistryRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
             const std::optional<TTziValue> rules =
                 DynamicRulesForYear(*registry_, entry->KeyName, year);
             if (!rules) {
-                zone.yearly = false;  // rules for all years: what the catalogue read
+                zone.yearly = false;  // no rules by year: the zone keeps the rules it has
                 continue;
             }
             zone.year = year;
