@@ -40,6 +40,7 @@ run_read_only() {  # runs the installed clock once with its folder read-only
         wait "$pid"' sh "$prefix" || true
 }
 checks=10
+skipped=0
 if unshare -m true 2>/dev/null; then
     # No file of the user's yet: the one beside the program is read, the user's written.
     printf '  7\r\nT\r\nbeside\r\n' > "$prefix/bin/VtClock.cfg"
@@ -54,8 +55,11 @@ if unshare -m true 2>/dev/null; then
 else
     echo "skipped: no mount namespace for a read-only program folder"
     checks=8
+    skipped=1
 fi
 rm -rf "$home"
 
 echo "$((checks - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || exit 1
+# Checks left out make the run a skip for ctest (SKIP_RETURN_CODE), not a pass.
+[ "$skipped" -eq 0 ] || exit 77
