@@ -179,11 +179,15 @@ bool TClockForm::ReadTimeZones() {
     if (FSetup.zoneDatabase) {
         return GetTimeZones(*FSetup.zoneDatabase(), FTimeZones);
     }
-    TZoneCatalogue catalogue =
-        FSetup.catalogue.valid() ? FSetup.catalogue.get()
-        : FSetup.zoneinfoDir.empty()
-            ? ReadSystemZoneCatalogue(NowUnixSeconds(ClockTimeSource()))
-            : ReadZoneCatalogue(FSetup.zoneinfoDir, NowUnixSeconds(ClockTimeSource()));
+    const std::chrono::sys_seconds now = NowUnixSeconds(ClockTimeSource());
+    TZoneCatalogue catalogue;
+    if (FSetup.catalogue.valid()) {
+        catalogue = FSetup.catalogue.get();  // read ahead on another thread
+    } else if (FSetup.zoneinfoDir.empty()) {
+        catalogue = ReadSystemZoneCatalogue(now);
+    } else {
+        catalogue = ReadZoneCatalogue(FSetup.zoneinfoDir, now);
+    }
     FZoneRules = std::move(catalogue.rules);
     FTimeZones = std::move(catalogue.zones);
     FZoneWatch = new TZoneDatabaseWatch(QString::fromStdString(FZoneRules->Dir()), this);

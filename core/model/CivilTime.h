@@ -13,7 +13,7 @@
 namespace vt {
 
 // Moments (UTC) and local wall times to the millisecond, the resolution of SYSTEMTIME.
-// Moments to the second are std::chrono::sys_seconds and local_seconds.
+// Moments and wall times to the second are std::chrono's sys_seconds and local_seconds.
 using sys_milliseconds = std::chrono::sys_time<std::chrono::milliseconds>;
 using local_milliseconds = std::chrono::local_time<std::chrono::milliseconds>;
 
