@@ -35,6 +35,29 @@ public:
     virtual LONG RegCloseKey(HKEY key) = 0;
 };
 
+// A key opened for reading, closed when it goes out of scope.
+class TRegistryKey {
+public:
+    TRegistryKey(TRegistry& registry, HKEY parent, const char* name) : registry_(registry) {
+        open_ = registry.RegOpenKeyExA(parent, name, 0, KEY_READ, &key_) == ERROR_SUCCESS;
+    }
+    ~TRegistryKey() {
+        if (open_) {
+            registry_.RegCloseKey(key_);
+        }
+    }
+    TRegistryKey(const TRegistryKey&) = delete;
+    TRegistryKey& operator=(const TRegistryKey&) = delete;
+
+    explicit operator bool() const { return open_; }
+    HKEY get() const { return key_; }
+
+private:
+    TRegistry& registry_;
+    HKEY key_ = 0;
+    bool open_ = false;
+};
+
 // The catalogue's source on this system, for the current moment: the registry itself
 // on Windows (core/windows), the tz database in the registry's layout elsewhere
 // (core/posix).

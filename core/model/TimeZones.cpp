@@ -14,19 +14,6 @@ namespace {
 constexpr DWORD kNameChars = 100;
 constexpr DWORD kValueBytes = 100;
 
-class OpenKey {
-public:
-    OpenKey(TRegistry& registry, HKEY key) : registry_(registry), key_(key) {}
-    ~OpenKey() { registry_.RegCloseKey(key_); }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-    HKEY get() const { return key_; }
-
-private:
-    TRegistry& registry_;
-    HKEY key_;
-};
-
 void ReadZoneValues(TRegistry& registry, HKEY zoneKey, TTimeZoneInfo& zone) {
     auto value = std::make_unique<BYTE[]>(kValueBytes);
     DWORD size = kValueBytes;
@@ -47,12 +34,11 @@ void ReadZoneValues(TRegistry& registry, HKEY zoneKey, TTimeZoneInfo& zone) {
 }  // namespace
 
 bool GetTimeZones(TRegistry& registry, TTimeZoneList& zones) {
-    HKEY databaseKey = 0;
-    if (registry.RegOpenKeyExA(HKEY_LOCAL_MACHINE, IsWinNT() ? kNtZonesKey : k9xZonesKey, 0,
-                               KEY_READ, &databaseKey) != ERROR_SUCCESS) {
+    const TRegistryKey database(registry, HKEY_LOCAL_MACHINE,
+                                IsWinNT() ? kNtZonesKey : k9xZonesKey);
+    if (!database) {
         return false;
     }
-    OpenKey database(registry, databaseKey);
     try {
         char name[kNameChars];
         for (DWORD index = 0;; ++index) {
@@ -66,11 +52,9 @@ bool GetTimeZones(TRegistry& registry, TTimeZoneList& zones) {
             }
             auto zone = std::make_unique<TTimeZoneInfo>();
             zone->KeyName.assign(name, strnlen(name, kNameChars));
-            HKEY zoneKey = 0;
-            if (registry.RegOpenKeyExA(database.get(), zone->KeyName.c_str(), 0, KEY_READ,
-                                       &zoneKey) == ERROR_SUCCESS) {
-                OpenKey open(registry, zoneKey);
-                ReadZoneValues(registry, open.get(), *zone);
+            if (const TRegistryKey zoneKey(registry, database.get(), zone->KeyName.c_str());
+                zoneKey) {
+                ReadZoneValues(registry, zoneKey.get(), *zone);
             }
             zones.push_back(std::move(zone));
         }

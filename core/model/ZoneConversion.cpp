@@ -41,6 +41,24 @@ std::optional<local_milliseconds> TransitionWallTime(const SYSTEMTIME& date, int
     return WallTimeOn(DaysFromCivil(date.wYear, date.wMonth, date.wDay), date);
 }
 
+std::vector<std::chrono::sys_seconds> RuleTransitions(const TIME_ZONE_INFORMATION& zone,
+                                                      int fromYear, int toYear) {
+    // Each date is read in the time it ends: daylight time starts by standard time.
+    const std::pair<const SYSTEMTIME*, minutes> dates[] = {
+        {&zone.DaylightDate, minutes(zone.Bias) + minutes(zone.StandardBias)},
+        {&zone.StandardDate, minutes(zone.Bias) + minutes(zone.DaylightBias)}};
+    std::vector<std::chrono::sys_seconds> found;
+    for (int year = fromYear; year <= toYear; ++year) {
+        for (const auto& [date, readingBias] : dates) {
+            if (const auto wall = TransitionWallTime(*date, year)) {
+                found.push_back(
+                    std::chrono::floor<std::chrono::seconds>(UtcTime(*wall, -readingBias)));
+            }
+        }
+    }
+    return found;
+}
+
 minutes BiasInForceAt(const TIME_ZONE_INFORMATION& zone, sys_milliseconds utc) {
     if (zone.StandardDate.wMonth == 0) {
         return minutes(zone.Bias);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "core/model/CivilTime.h"
 #include "core/model/WinTypes.h"
@@ -16,6 +17,11 @@ namespace vt {
 // The local wall time of `date` in `year` (no bias applied); nullopt when the date is not
 // a usable transition date or falls in another year.
 std::optional<local_milliseconds> TransitionWallTime(const SYSTEMTIME& date, int year);
+
+// The moments, to the second, at which the zone's rules change between standard and
+// daylight time in the years [fromYear, toYear], in no particular order.
+std::vector<std::chrono::sys_seconds> RuleTransitions(const TIME_ZONE_INFORMATION& zone,
+                                                      int fromYear, int toYear);
 
 // What turns the zone's local time into UTC at the moment `utc` (UTC = local + bias).
 std::chrono::minutes BiasInForceAt(const TIME_ZONE_INFORMATION& zone, sys_milliseconds utc);

@@ -12,46 +12,29 @@ namespace {
 
 using std::chrono::sys_seconds;
 
-class OpenKey {
-public:
-    OpenKey(TRegistry& registry, HKEY parent, const std::string& name) : registry_(registry) {
-        open_ = registry.RegOpenKeyExA(parent, name.c_str(), 0, KEY_READ, &key_) == ERROR_SUCCESS;
+// A value of exactly `size` bytes, nullopt otherwise.
+template <std::size_t size>
+std::optional<std::array<BYTE, size>> Value(TRegistry& registry, const TRegistryKey& key,
+                                            const std::string& name) {
+    std::array<BYTE, size> data{};
+    DWORD bytes = size;
+    if (registry.RegQueryValueExA(key.get(), name.c_str(), data.data(), &bytes) != ERROR_SUCCESS ||
+        bytes != size) {
+        return std::nullopt;
     }
-    ~OpenKey() {
-        if (open_) {
-            registry_.RegCloseKey(key_);
-        }
-    }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
+    return data;
+}
 
-    explicit operator bool() const { return open_; }
-    // A value of exactly `size` bytes, nullopt otherwise.
-    template <std::size_t size>
-    std::optional<std::array<BYTE, size>> Value(const std::string& name) const {
-        std::array<BYTE, size> data{};
-        DWORD bytes = size;
-        if (registry_.RegQueryValueExA(key_, name.c_str(), data.data(), &bytes) != ERROR_SUCCESS ||
-            bytes != size) {
-            return std::nullopt;
-        }
-        return data;
+// A DWORD value that can name a year.
+std::optional<int> Year(TRegistry& registry, const TRegistryKey& key, const std::string& name) {
+    const auto data = Value<4>(registry, key, name);
+    if (!data) {
+        return std::nullopt;
     }
-    std::optional<int> Number(const std::string& name) const {
-        const auto data = Value<4>(name);
-        if (!data) {
-            return std::nullopt;
-        }
-        const DWORD value = DWORD{(*data)[0]} | DWORD{(*data)[1]} << 8 | DWORD{(*data)[2]} << 16 |
-                            DWORD{(*data)[3]} << 24;
-        return value <= 65535 ? std::optional<int>(static_cast<int>(value)) : std::nullopt;
-    }
-
-private:
-    TRegistry& registry_;
-    HKEY key_ = 0;
-    bool open_ = false;
-};
+    const DWORD value = DWORD{(*data)[0]} | DWORD{(*data)[1]} << 8 | DWORD{(*data)[2]} << 16 |
+                        DWORD{(*data)[3]} << 24;
+    return value <= 65535 ? std::optional<int>(static_cast<int>(value)) : std::nullopt;
+}
 
 // The moment the zone's clocks enter `year`, in its standard time.
 sys_seconds NewYear(const TIME_ZONE_INFORMATION& tzi, int year) {
@@ -63,17 +46,17 @@ sys_seconds NewYear(const TIME_ZONE_INFORMATION& tzi, int year) {
 
 std::optional<TTziValue> DynamicRulesForYear(TRegistry& registry, const std::string& zoneKey,
                                              int year) {
-    const OpenKey table(registry, HKEY_LOCAL_MACHINE,
-                        std::string(kNtZonesKey) + "\\" + zoneKey + "\\Dynamic DST");
+    const std::string path = std::string(kNtZonesKey) + "\\" + zoneKey + "\\Dynamic DST";
+    const TRegistryKey table(registry, HKEY_LOCAL_MACHINE, path.c_str());
     if (!table) {
         return std::nullopt;
     }
-    const std::optional<int> first = table.Number("FirstEntry");
-    const std::optional<int> last = table.Number("LastEntry");
+    const std::optional<int> first = Year(registry, table, "FirstEntry");
+    const std::optional<int> last = Year(registry, table, "LastEntry");
     if (!first || !last || *first > *last) {
         return std::nullopt;
     }
-    return table.Value<kTziValueSize>(std::to_string(std::clamp(year, *first, *last)));
+    return Value<kTziValueSize>(registry, table, std::to_string(std::clamp(year, *first, *last)));
 }
 
 int ZoneYearAt(const TIME_ZONE_INFORMATION& tzi, sys_seconds now) {

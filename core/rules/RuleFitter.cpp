@@ -119,18 +119,9 @@ std::optional<sys_seconds> FirstDisagreement(const TIME_ZONE_INFORMATION& tzi, s
     for (const TZoneChange& change : changes) {
         points.push_back(change.at);
     }
-    const minutes readingBias[] = {minutes(tzi.Bias) + minutes(tzi.DaylightBias),
-                                   minutes(tzi.Bias) + minutes(tzi.StandardBias)};
-    const SYSTEMTIME* dates[] = {&tzi.StandardDate, &tzi.DaylightDate};
-    for (int year = YearOf(from) - 1; year <= YearOf(to) + 1; ++year) {
-        for (int i = 0; i < 2; ++i) {
-            if (auto wall = TransitionWallTime(*dates[i], year)) {
-                // Transition dates carry no seconds' fraction that matters here.
-                const auto at = std::chrono::floor<seconds>(UtcTime(*wall, -readingBias[i]));
-                if (at > from && at <= to) {
-                    points.push_back(at);
-                }
-            }
+    for (sys_seconds at : RuleTransitions(tzi, YearOf(from) - 1, YearOf(to) + 1)) {
+        if (at > from && at <= to) {
+            points.push_back(at);
         }
     }
     std::sort(points.begin(), points.end());

@@ -64,16 +64,8 @@ std::vector<sys_seconds> PointsToCheck(const TIME_ZONE_INFORMATION& tzi, const T
     for (sys_seconds t : truth.ChangesIn(from, to)) {
         points.insert(points.end(), {t - 1s, t});
     }
-    for (int year = YearOf(from) - 1; year <= YearOf(to) + 1; ++year) {
-        for (const auto& [date, bias] :
-             {std::pair{tzi.DaylightDate, tzi.Bias + tzi.StandardBias},
-              std::pair{tzi.StandardDate, tzi.Bias + tzi.DaylightBias}}) {
-            if (const auto wall = TransitionWallTime(date, year)) {
-                const sys_seconds at =
-                    std::chrono::floor<seconds>(UtcTime(*wall, -std::chrono::minutes(bias)));
-                points.insert(points.end(), {at - 1s, at});
-            }
-        }
+    for (sys_seconds at : RuleTransitions(tzi, YearOf(from) - 1, YearOf(to) + 1)) {
+        points.insert(points.end(), {at - 1s, at});
     }
     for (sys_seconds t = from; t < to; t += days(1)) {
         points.push_back(t);

@@ -24,22 +24,6 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::sys_seconds;
 
-// The moments at which the rules change the offset in `year` and the years beside it.
-std::vector<sys_seconds> Transitions(const TIME_ZONE_INFORMATION& tzi, int year) {
-    std::vector<sys_seconds> found;
-    const std::chrono::minutes daylight(std::int64_t{tzi.Bias} + tzi.DaylightBias);
-    const std::chrono::minutes standard(std::int64_t{tzi.Bias} + tzi.StandardBias);
-    for (int y = year - 1; y <= year + 1; ++y) {
-        if (const auto wall = TransitionWallTime(tzi.DaylightDate, y)) {
-            found.push_back(std::chrono::floor<std::chrono::seconds>(UtcTime(*wall, -standard)));
-        }
-        if (const auto wall = TransitionWallTime(tzi.StandardDate, y)) {
-            found.push_back(std::chrono::floor<std::chrono::seconds>(UtcTime(*wall, -daylight)));
-        }
-    }
-    return found;
-}
-
 // A year that only ends the daylight time begun the year before (Tonga 2017, Fiji 2021):
 // both dates in January, daylight time from the first day of the year to the end. The
 // system under Wine keeps daylight time after the end as well.
@@ -59,7 +43,7 @@ TEST(ConversionCrossCheck, EveryRegistryZoneEveryYearAgreesWithTheSystem) {
                 UnpackTziValue(value->data(), rules);
             }
             const ::TIME_ZONE_INFORMATION system = test::RulesAs<::TIME_ZONE_INFORMATION>(rules);
-            const std::vector<sys_seconds> transitions = Transitions(rules, year);
+            const std::vector<sys_seconds> transitions = RuleTransitions(rules, year - 1, year + 1);
             if (EndsLastYearsDaylightTimeOnly(rules)) {
                 continue;
             }

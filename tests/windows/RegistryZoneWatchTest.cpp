@@ -9,18 +9,30 @@
 
 namespace {
 
-// Writes, then removes, a value in one zone's key, as an update of the zone data would.
-void TouchZoneKey(const char* value) {
-    const std::string key = std::string(vt::kNtZonesKey) + "\\UTC";
+const std::string kUtcKey = std::string(vt::kNtZonesKey) + "\\UTC";
+
+// A value written into one zone's key, as an update of the zone data would, and its
+// removal: one change each.
+void WriteTestValue() {
     const ::DWORD data = 1;
-    ASSERT_EQ(
-        ::RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), value, REG_DWORD, &data, sizeof data),
-        0);
-    ::RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), value);
+    ASSERT_EQ(::RegSetKeyValueA(HKEY_LOCAL_MACHINE, kUtcKey.c_str(), "VtClockTest", REG_DWORD,
+                                &data, sizeof data),
+              0);
 }
 
-bool SignalledWithin(void* event, ::DWORD ms) {
-    return ::WaitForSingleObject(event, ms) == WAIT_OBJECT_0;
+void RemoveTestValue() {
+    ASSERT_EQ(::RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kUtcKey.c_str(), "VtClockTest"), 0);
+}
+
+// Whether the watch tells a change within five seconds.
+bool ToldWithin(vt::TRegistryZoneWatch& watch) {
+    for (int waited = 0; waited < 5000; waited += 10) {
+        if (watch.Changed()) {
+            return true;
+        }
+        ::Sleep(10);
+    }
+    return false;
 }
 
 TEST(RegistryZoneWatch, TellsEachChangeOnce) {
@@ -28,14 +40,12 @@ TEST(RegistryZoneWatch, TellsEachChangeOnce) {
     ASSERT_TRUE(watch.Watching());
     EXPECT_FALSE(watch.Changed());
 
-    TouchZoneKey("VtClockTest");
-    ASSERT_TRUE(SignalledWithin(watch.Event(), 5000));
-    ::SetEvent(watch.Event());  // the wait took the signal; Changed reads it again
-    EXPECT_TRUE(watch.Changed());
+    WriteTestValue();
+    ASSERT_TRUE(ToldWithin(watch));
     EXPECT_FALSE(watch.Changed()) << "told once";
 
-    TouchZoneKey("VtClockTest");
-    EXPECT_TRUE(SignalledWithin(watch.Event(), 5000)) << "and the next change too";
+    RemoveTestValue();
+    EXPECT_TRUE(ToldWithin(watch)) << "and the next change too";
 }
 
 }  // namespace
