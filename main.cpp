@@ -140,7 +140,16 @@ int main(int argc, char** argv) {
     vt::TClockFormSetup setup;
     setup.catalogue = std::move(catalogue);
     vt::TClockForm form(std::move(setup));
-    instance.OnRaise([&form] { BringToFront(form); });
+    QObject::connect(&instance, &vt::TSingleInstance::RaiseRequested, &form,
+                     [&form] { BringToFront(form); });
+    // This copy was stopped long enough for a later start to take over, and the file
+    // has been saved since by the copy now running: that one keeps the clocks.
+    QObject::connect(&form, &vt::TClockForm::SettingsChangedElsewhere, &form, [&] {
+        if (instance.TakenOver()) {
+            form.LeaveToAnotherCopy();
+            instance.RaiseRunningCopy();
+        }
+    });
     form.setWindowTitle(QStringLiteral("Vantri.Clock"));
     vt::CloseOnTerminationSignals(form);
     // The end of the desktop session closes the window too.

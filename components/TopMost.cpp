@@ -54,7 +54,12 @@ void TTopMost::CheckPositionRecord() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!FPositionSettled && FWnd->isExposed() && !SyncX11Position(FWnd)) {
+            if (FPositionSettled || !FWnd->isExposed()) {
+                return;
+            }
+            // A window manager that never answers as asked gets a few requests, not one
+            // for every configure it sends.
+            if (!SyncX11Position(FWnd) || ++FPositionSyncs >= kMostPositionSyncs) {
                 FPositionSettled = true;
             }
         },

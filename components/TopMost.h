@@ -43,6 +43,8 @@ private:
 
     bool FTopMost = false;
     bool FPositionSettled = false;  // Qt's record of the position was found right
+    static constexpr int kMostPositionSyncs = 4;
+    int FPositionSyncs = 0;
     HWND FWnd = nullptr;
     std::unique_ptr<TX11StateWatch> FStateWatch;
 };

@@ -5,7 +5,9 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -99,10 +101,21 @@ std::optional<QPoint> X11ScreenPosition(QWindow* window) {
     return position;
 }
 
+bool X11PositionRecordIsRight(QWindow* window, QPoint real) {
+    // The X server counts device pixels, Qt's record device-independent ones, scaled
+    // about the top left corner of the window's screen, which itself is not scaled.
+    const qreal ratio = window->devicePixelRatio();
+    const QPoint origin =
+        window->screen() != nullptr ? window->screen()->geometry().topLeft() : QPoint();
+    const QPointF recorded = QPointF(window->position() - origin) * ratio + QPointF(origin);
+    // Closer than one device-independent pixel is as right as the record can be.
+    return std::abs(recorded.x() - real.x()) < ratio && std::abs(recorded.y() - real.y()) < ratio;
+}
+
 bool SyncX11Position(QWindow* window) {
     xcb_connection_t* connection = X11Connection();
     const std::optional<QPoint> real = X11ScreenPosition(window);
-    if (connection == nullptr || !real || *real == window->position()) {
+    if (connection == nullptr || !real || X11PositionRecordIsRight(window, *real)) {
         return false;
     }
     // ICCCM 4.1.5: a window manager answers a configure request that does not resize

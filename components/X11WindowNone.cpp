@@ -16,6 +16,10 @@ std::optional<QPoint> X11ScreenPosition(QWindow*) {
     return std::nullopt;
 }
 
+bool X11PositionRecordIsRight(QWindow*, QPoint) {
+    return true;
+}
+
 bool SyncX11Position(QWindow*) {
     return false;
 }

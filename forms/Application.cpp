@@ -15,7 +15,7 @@ void SetMessageBoxHook(TMessageBoxHook newHook) {
     hook = std::move(newHook);
 }
 
-void MessageBox(const QString& text, const QString& caption, unsigned flags) {
+void MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) {
     if (hook) {
         hook(text, caption, flags);
         return;
@@ -23,7 +23,7 @@ void MessageBox(const QString& text, const QString& caption, unsigned flags) {
     const QMessageBox::Icon icon = (flags & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning
                                    : (flags & MB_ICONERROR) != 0 ? QMessageBox::Critical
                                                                  : QMessageBox::NoIcon;
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.exec();
 }
 

@@ -98,9 +98,7 @@ void TClockForm::FormatItemClick(QObject*) {
     }
     FCurClock->AM_PM = !FCurClock->AM_PM;
     FCurClock->UpdateTime();
-    if (FCurClock != FLocalClock) {
-        ClocksChanged();
-    }
+    ClocksChanged();  // the local clock's choice is kept with the window's state
 }
 
 void TClockForm::MainTimerTimer(QObject*) {
@@ -213,8 +211,25 @@ void TClockForm::SaveClocks(bool closing) {
         }
     }
     const TSettingsStore::TSaveResult result = FStore.Save(saved, FTimeZones);
+    if (result.changedElsewhere) {
+        std::fprintf(stderr,
+                     "vtclock: %s was changed by another program since the clock read it; "
+                     "it is left as it is\n",
+                     qPrintable(FStore.Path()));
+        if (!closing) {
+            Q_EMIT SettingsChangedElsewhere();
+            if (FClocks) {
+                ReloadClocks();
+                Tell(tr("The clocks were changed outside this window since it read them: by "
+                        "another copy of %1, or in the file %2 itself. The window now shows "
+                        "the clocks as saved there; its own last change was not saved.")
+                         .arg(QStringLiteral("Vantri.Clock"), FStore.Path()));
+            }
+        }
+        return;
+    }
     if (result.saved && FStarted) {
-        std::string state = WriteWindowState({pos(), OnTop->isChecked()});
+        std::string state = WriteWindowState({pos(), OnTop->isChecked(), FLocalClock->AM_PM});
         if (state != FWindowStateWritten &&
             WriteFileAtomically(WindowStatePath(), state, TLinks::kReplace) ==
                 TWriteOutcome::kWritten) {
@@ -237,8 +252,30 @@ void TClockForm::SaveClocks(bool closing) {
     }
 }
 
+void TClockForm::ReloadClocks() {
+    for (TMyQorClock* clock : *FClocks) {
+        ForgetRecord(clock);
+        delete clock;
+    }
+    FClocks->clear();
+    FCurClock = nullptr;
+    SetClientWidth(kLocalClockWidth);
+    FStore = TSettingsStore({FStore.Path(), FStore.Path()});
+    RestoreClocks();
+}
+
+void TClockForm::LeaveToAnotherCopy() {
+    FSaveTimer->stop();
+    FClocks.reset();  // nothing of this window's is saved
+    Tell(tr("Another copy of %1 has taken over these clocks and saved them. This copy "
+            "closes without saving; the other one comes to the front.")
+             .arg(QStringLiteral("Vantri.Clock")));
+    close();
+}
+
 void TClockForm::Tell(const QString& text) {
-    Application::MessageBox(text, QStringLiteral("Vantri.Clock"), Application::MB_ICONWARNING);
+    Application::MessageBox(this, text, QStringLiteral("Vantri.Clock"),
+                            Application::MB_ICONWARNING);
 }
 
 void TClockForm::RestoreClocks() {
@@ -276,8 +313,11 @@ void TClockForm::RestoreClocks() {
 
     if (missing > 0) {
         std::fprintf(stderr,
-                     "vtclock: %zu saved clocks have a zone that is not in the zone database; "
-                     "they show dashes and are kept in the settings file\n",
+                     missing == 1
+                         ? "vtclock: %zu saved clock has a zone that is not in the zone "
+                           "database; it shows dashes and is kept in the settings file\n"
+                         : "vtclock: %zu saved clocks have a zone that is not in the zone "
+                           "database; they show dashes and are kept in the settings file\n",
                      missing);
     }
     if (FStore.KeptAside() > 0) {

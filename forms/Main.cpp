@@ -6,6 +6,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <algorithm>
 
 #include "components/ClockEnvironment.h"
@@ -135,7 +136,7 @@ void TClockForm::Loaded() {
     FClocks = std::make_unique<TClockList>();
     FTimeZones.clear();
     if (!ReadTimeZones()) {
-        Application::MessageBox(tr("Couldn't get TimeZone information"),
+        Application::MessageBox(this, tr("Couldn't get TimeZone information"),
                                 QStringLiteral("Qor ZavavErove"), Application::MB_ICONERROR);
         Application::Terminate();
     }
@@ -163,6 +164,8 @@ void TClockForm::PlaceAtStart() {
         OnTop->setChecked(false);
         TopWin->SetTopMost(false);
     }
+    FLocalClock->AM_PM = state->localAmPm;
+    FLocalClock->UpdateTime();
     move(state->position);
     FStarted = true;
     KeepOnScreen();
@@ -266,6 +269,7 @@ void TClockForm::mousePressEvent(QMouseEvent* event) {
 void TClockForm::OnTopClick(QObject*) {
     OnTop->setChecked(!OnTop->isChecked());
     TopWin->SetTopMost(OnTop->isChecked());
+    ClocksChanged();
 }
 
 void TClockForm::CloseItemClick(QObject*) {
@@ -282,13 +286,14 @@ void TClockForm::KeepOnScreen() {
     }
     const QRect area = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    // Kept off the left edge, then off the right one, which wins: a window too wide
-    // keeps its right end in view.
-    int x = std::max(frame.x(), area.x());
-    x = std::min(x, area.x() + area.width() - frame.width());
-    int y = std::max(frame.y(), area.y());
-    y = std::min(y, area.y() + area.height() - frame.height());
-    y = std::max(y, area.y());
+    const QPoint origin = screen->geometry().topLeft();
+    const qreal ratio = screen->devicePixelRatio();
+    // A window too wide keeps its right end, the local clock, in view; one too tall (a
+    // tiny screen) its top, the title strip to drag it by.
+    const int x = StartWithin(frame.x(), frame.width(), area.x(), area.width(), origin.x(), ratio);
+    const int y =
+        std::max(StartWithin(frame.y(), frame.height(), area.y(), area.height(), origin.y(), ratio),
+                 area.y());
     if (QPoint(x, y) != frame.topLeft()) {
         move(x, y);
     }
@@ -297,6 +302,11 @@ void TClockForm::KeepOnScreen() {
 void TClockForm::closeEvent(QCloseEvent* event) {
     FormClose(this);
     event->accept();
+    // A dialog or message box still open (a termination signal closes the window while
+    // one waits for the user) ends with it, so the program ends.
+    for (QDialog* dialog : findChildren<QDialog*>()) {
+        dialog->done(QDialog::Rejected);
+    }
 }
 
 void TClockForm::FormClose(QObject*) {

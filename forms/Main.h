@@ -117,6 +117,16 @@ public:
 
     void AlignControls(QWidget* aligning) override;
 
+    // Another copy of the clock runs on the same settings file and keeps the clocks: the
+    // user is told, and this window closes without saving.
+    void LeaveToAnotherCopy();
+
+Q_SIGNALS:
+    // A save found the settings file changed by someone else since this window read or
+    // wrote it, and left it as it is. Unless a handler closes the window, it then shows
+    // the clocks as the file has them.
+    void SettingsChangedElsewhere();
+
 protected:
     virtual void Loaded();
     void resizeEvent(QResizeEvent* event) override;
@@ -142,6 +152,8 @@ private:
     void ClocksChanged();
     void SaveClocks(bool closing);
     void RestoreClocks();
+    // The added clocks as the settings file has them now, in place of the window's.
+    void ReloadClocks();
     // What the clock can show of its zone: its time, or why not.
     void ShowZoneState(TMyQorClock* clock);
     // The clock got a zone from the user: what was kept of its old record goes.

@@ -19,6 +19,11 @@ std::size_t Digest(std::string_view bytes) {
     return std::hash<std::string_view>{}(bytes);
 }
 
+// What stands at `path` as a digest: no file and an empty one are alike to the reader.
+std::size_t DigestOfFile(const std::string& path) {
+    return Digest(ReadWholeFile(path).value_or(std::string()));
+}
+
 QString Tr(const char* text) {
     return QCoreApplication::translate("vt::TSettingsStore", text);
 }
@@ -33,6 +38,7 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
     const std::string path = FPaths.read.toStdString();
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
+        FWritten = DigestOfFile(FPaths.write.toStdString());
         if (PathExists(path)) {
             FKeepFile = true;
             std::fprintf(stderr,
@@ -51,6 +57,8 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
     if (FPaths.read == FPaths.write) {
         FWritten = Digest(*bytes);
         FNamesWritten = Digest(names.value_or(std::string()));
+    } else {
+        FWritten = DigestOfFile(FPaths.write.toStdString());
     }
     if (records.size() > most) {
         const std::vector<TSavedClock> kept(records.begin() + static_cast<long>(most),
@@ -88,6 +96,13 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
         return {true, {}};
     }
     const std::string path = FPaths.write.toStdString();
+    if (FWritten && DigestOfFile(path) != *FWritten) {
+        TSaveResult result{false, Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore",
+                                                       "The file was changed by another program "
+                                                       "since the clock read it."))};
+        result.changedElsewhere = true;
+        return result;
+    }
     if (IsWriteProtected(path)) {
         return {false, Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore", "The file is write-protected."))};
     }

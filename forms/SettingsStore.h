@@ -38,9 +38,13 @@ public:
     struct TSaveResult {
         bool saved = false;  // the file holds `clocks` now (also when it did already)
         QString reason;      // why not, for the user
+        // The file is not what this store last read or wrote: another copy of the clock,
+        // or the user, changed it. It was left as it is.
+        bool changedElsewhere = false;
     };
     // Writes `clocks`, then the records kept aside, unless the file is not ours to
-    // replace. Nothing is written when the file would not change.
+    // replace, or was changed by someone else since the restore or the last save.
+    // Nothing is written when the file would not change.
     TSaveResult Save(const std::vector<TSavedClock>& clocks, const TTimeZoneList& zones);
 
     const QString& Path() const { return FPaths.write; }
@@ -58,8 +62,8 @@ private:
     std::string FKeptAsideSettings;
     std::string FKeptAsideNames;
     // What the files hold as far as this program knows, as digests: a save that would
-    // write the same is spared.
-    std::size_t FWritten = 0;
+    // write the same is spared. Until the restore, nothing is known of the file.
+    std::optional<std::size_t> FWritten;
     std::size_t FNamesWritten = 0;
 };
 

@@ -1,12 +1,14 @@
 // One copy of the clock per settings file. Two copies on one file would each save their
 // own clocks over the other's; a second start instead asks the running copy to come to
 // the front, and ends. A local socket named after the settings file carries the request;
-// a lock file orders two starts at the same moment.
+// a lock file orders two starts at the same moment. Both live in a folder only this
+// user can enter, so no other user can answer for the clock, or keep it from starting.
 #pragma once
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <functional>
+#include <cstdint>
+#include <optional>
 
 class QLocalServer;
 
@@ -23,19 +25,35 @@ public:
     // (a copy that does not answer within `answerMs`, hung or just killed, is replaced).
     bool HandOver(int answerMs = 2000);
 
-    // What a later start asks of this copy.
-    void OnRaise(std::function<void()> raise) { FRaise = std::move(raise); }
+    // Whether another copy has taken the requests over since, as a start does when this
+    // copy did not answer in time (it was stopped, or hung for a while).
+    bool TakenOver() const;
+    // Asks the copy that holds the name to come to the front; true when it did.
+    bool RaiseRunningCopy(int answerMs = 2000);
 
-    // The socket's name: the user's runtime folder and a digest of the settings file's
-    // full path, so that each settings file has its own.
+    // The socket's full name: a digest of the settings file's full path in this user's
+    // private folder (PrivateFolder), or empty when there is no such folder.
     static QString ServerName(const QString& settingsPath);
+    // The user's runtime folder when it is theirs alone, else a folder of the program's
+    // own in the system's temporary folder, made for this user; empty when neither is
+    // a folder that only this user owns and can enter.
+    static QString PrivateFolder();
+
+    // How many requests are answered at the same time; more are turned away.
+    static constexpr int kMostConnections = 8;
+
+Q_SIGNALS:
+    // A later start asks this copy to come to the front.
+    void RaiseRequested();
 
 private:
     void Answer();
 
     QString FName;
     QLocalServer* FServer = nullptr;
-    std::function<void()> FRaise;
+    // The socket this copy listens on, as the file system knows it.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> FSocketFile;
+    int FConnections = 0;
 };
 
 }  // namespace vt

@@ -1,5 +1,6 @@
-// "VtClock.cfg.window", beside the settings file: where the window was left and whether
-// it stayed on top. The settings file itself holds clocks alone.
+// "VtClock.cfg.window", beside the settings file: where the window was left, whether it
+// stayed on top, and whether the local clock shows 12 hours. The settings file itself
+// holds added clocks alone.
 #pragma once
 
 #include <QtCore/QPoint>
@@ -15,12 +16,14 @@ inline constexpr char kWindowStateSuffix[] = ".window";
 struct TWindowState {
     QPoint position;  // the window's top left corner on the desktop
     bool topMost = true;
+    bool localAmPm = false;
 
     friend bool operator==(const TWindowState&, const TWindowState&) = default;
 };
 
 std::string WriteWindowState(const TWindowState& state);
-// nullopt for anything but a state this program wrote.
+// nullopt for anything but a state this program wrote (also an earlier version, which
+// kept no 12-hour choice).
 std::optional<TWindowState> ReadWindowState(std::string_view text);
 
 }  // namespace vt

@@ -18,7 +18,12 @@ namespace vt {
 
 namespace {
 
-constexpr char kTemporarySuffix[] = ".XXXXXX";  // mkstemp's pattern
+// A save's temporary is ".NAME.vtclock-save-" and mkstemp's six random letters: hidden,
+// and of a form no file of the user's has, so that a later save can tell a leftover of
+// its own from a user's "NAME.backup" or "NAME.old1" and from the program's side files.
+constexpr char kTemporaryMark[] = ".vtclock-save-";
+constexpr char kRandomPattern[] = "XXXXXX";
+constexpr std::size_t kRandomLength = sizeof kRandomPattern - 1;
 // A temporary older than this belongs to no save still under way.
 constexpr time_t kStaleSeconds = 60;
 
@@ -53,19 +58,20 @@ std::string FileToReplace(const std::string& path) {
     return path;
 }
 
+std::string TemporaryPrefixOf(const std::string& base) {
+    return "." + base + kTemporaryMark;
+}
+
 bool IsTemporaryOf(const std::string& name, const std::string& base) {
-    const std::size_t random = sizeof kTemporarySuffix - 2;
-    if (name.size() != base.size() + 1 + random || name.compare(0, base.size(), base) != 0 ||
-        name[base.size()] != '.') {
+    const std::string prefix = TemporaryPrefixOf(base);
+    if (name.size() != prefix.size() + kRandomLength ||
+        name.compare(0, prefix.size(), prefix) != 0) {
         return false;
     }
-    for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
-        const char c = name[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(
+        name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        });
 }
 
 // Temporaries of this file that a save killed part way left behind.
@@ -112,8 +118,12 @@ TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view byte
     // A replaced link says nothing of the new file's mode or owner.
     const bool existed = !replaceLink && ::stat(file.c_str(), &old) == 0;
     RemoveStaleTemporaries(file);
-    std::vector<char> temporary(file.begin(), file.end());
-    temporary.insert(temporary.end(), kTemporarySuffix, kTemporarySuffix + sizeof kTemporarySuffix);
+    const std::string dir = DirectoryOf(file);
+    const std::string pattern = (dir == "/" ? "" : dir) + "/" +
+                                TemporaryPrefixOf(file.substr(file.rfind('/') + 1)) +
+                                kRandomPattern;
+    std::vector<char> temporary(pattern.begin(), pattern.end());
+    temporary.push_back('\0');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return TWriteOutcome::kFailed;
@@ -136,7 +146,7 @@ TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view byte
         errno = error;
         return TWriteOutcome::kFailed;
     }
-    SyncDirectory(DirectoryOf(file));
+    SyncDirectory(dir);
     return TWriteOutcome::kWritten;
 }
 

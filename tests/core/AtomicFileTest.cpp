@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/settings/AtomicFile.h"
 #include "tests/support/TempDir.h"
@@ -116,19 +117,34 @@ TEST_F(AtomicFile, WriteCutShortKeepsTheOldFile) {
     EXPECT_EQ(Entries(), 1u) << "no temporary";
 }
 
-TEST_F(AtomicFile, RemovesTemporariesThatAKilledSaveLeft) {
-    const std::string stale = path + ".a1B2c3";
-    const std::string fresh = path + ".Zz9Yy8";
-    const std::string other = path + ".bak";
-    for (const std::string& file : {stale, fresh, other}) {
+// A save removes what a killed save of its own left, and nothing else: not a user's
+// copies beside the file, not the program's side files, not a temporary of the form an
+// older version used (which no save can tell from a user's "VtClock.cfg.backup").
+TEST_F(AtomicFile, RemovesOnlyTemporariesThatAKilledSaveLeft) {
+    const std::string stale = dir + "/.VtClock.cfg.vtclock-save-a1B2c3";
+    const std::string fresh = dir + "/.VtClock.cfg.vtclock-save-Zz9Yy8";
+    const std::vector<std::string> others = {path + ".backup",
+                                             path + ".old1",
+                                             path + ".window",
+                                             path + ".zones",
+                                             path + ".bak",
+                                             path + ".a1B2c3",
+                                             dir + "/.VtClock.cfg.vtclock-save-a1B2c3d",
+                                             dir + "/.other.cfg.vtclock-save-a1B2c3"};
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::ofstream(fresh) << "x";
+    for (const std::string& file : others) {
         std::ofstream(file) << "x";
+        fs::last_write_time(file, anHourAgo);
     }
-    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    fs::last_write_time(other, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    std::ofstream(stale) << "x";
+    fs::last_write_time(stale, anHourAgo);
     ASSERT_EQ(WriteFileAtomically(path, kOld), TWriteOutcome::kWritten);
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(fresh)) << "may belong to a save under way";
-    EXPECT_TRUE(fs::exists(other)) << "not a temporary";
+    for (const std::string& file : others) {
+        EXPECT_TRUE(fs::exists(file)) << file << " is not a temporary of this file's saves";
+    }
 }
 
 TEST_F(AtomicFile, ReadsNothingButRegularFilesOfASaneSize) {

@@ -5,7 +5,10 @@
 #include <QtGui/QScreen>
 
 #include "FormFixture.h"
+#include "forms/Placement.h"
 #include "forms/frmTZSelect.h"
+
+#include <cmath>
 
 namespace vt {
 namespace {
@@ -143,6 +146,32 @@ TEST_F(Gadget, TheWindowComesBackInsideTheScreen) {
     form->move(area.left() + 30, area.top());
     form->KeepOnScreen();
     EXPECT_EQ(form->frameGeometry().right(), area.right()) << "the local clock stays in view";
+}
+
+// On a scaled screen the window's far edge in device pixels stays within the screen's,
+// though position and size are rounded to device pixels each on their own.
+TEST(Placement, AWindowEndsWithinAScaledScreen) {
+    struct Case {
+        int start, size, areaStart, areaSize, origin;
+        qreal ratio;
+        int expected;
+    };
+    for (const Case& c : {
+             Case{900, 190, 0, 1024, 0, 1.0, 834},      // unscaled: the plain limit
+             Case{99999, 190, 0, 512, 0, 1.25, 321},    // 640 pixels wide at 1.25
+             Case{99999, 40, 0, 267, 0, 1.5, 226},      // 400 pixels tall at 1.5
+             Case{99999, 40, 0, 133, 0, 3.0, 93},       // 400 pixels tall at 3
+             Case{-50, 190, 100, 512, 100, 1.25, 100},  // off the near edge
+             Case{0, 600, 0, 512, 0, 1.25, -88},        // too wide: its end in view
+         }) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", size " << c.size);
+        const int start = StartWithin(c.start, c.size, c.areaStart, c.areaSize, c.origin, c.ratio);
+        EXPECT_EQ(start, c.expected);
+        const long deviceEnd =
+            std::lround((start - c.origin) * c.ratio) + std::lround(c.size * c.ratio);
+        EXPECT_LE(deviceEnd,
+                  std::lround(std::floor((c.areaStart + c.areaSize - c.origin) * c.ratio)));
+    }
 }
 
 }  // namespace

@@ -111,23 +111,33 @@ TEST_F(Saving, AFileOfManyClocksShowsAWindowfulAndKeepsTheRest) {
     EXPECT_EQ(FileBytes(), file.substr(file.find("clock 0\r\n") + 9)) << "the rest kept, in order";
 }
 
-TEST_F(Saving, TheWindowComesBackWhereItWasLeftWithItsStayOnTopState) {
+// The window's place, its stay-on-top state and the local clock's 12-hour choice are
+// saved as the clocks are, soon after each change: a kill a moment later keeps them.
+TEST_F(Saving, TheWindowComesBackAsItWasLeft) {
     auto form = Start();
     form->PlaceAtStart();  // the first start: centred
     const QRect screen = form->screen()->geometry();
     EXPECT_EQ(form->pos(), QPoint((screen.width() - 70) / 2, (screen.height() - 40) / 2));
     form->move(200, 150);
-    form->OnTop->trigger();
     ASSERT_TRUE(SavedWithin(*form, 2000)) << "a move is saved as a change is";
-    form->close();
+    form->OnTop->trigger();
+    ASSERT_TRUE(form->SavePending()) << "so is the stay-on-top switch";
+    ASSERT_TRUE(SavedWithin(*form, 2000));
+    RightClick(*form, form->LocalClock());
+    form->FormatItem->trigger();
+    ASSERT_TRUE(form->SavePending()) << "and the local clock's 12/24 switch";
+    ASSERT_TRUE(SavedWithin(*form, 2000));
     EXPECT_EQ(ReadWindowState(FileBytes(kWindowStateSuffix)),
-              (TWindowState{QPoint(200, 150), false}));
+              (TWindowState{QPoint(200, 150), false, true}))
+        << "written before any close";
+    form.reset();
 
     form = Start();
     form->PlaceAtStart();
     EXPECT_EQ(form->pos(), QPoint(200, 150));
     EXPECT_FALSE(form->OnTop->isChecked());
     EXPECT_FALSE(form->TopWin->TopMost());
+    EXPECT_TRUE(form->LocalClock()->AM_PM);
     form->close();
 
     // A place off every screen (a monitor gone since) comes back inside the screen.
@@ -136,14 +146,20 @@ TEST_F(Saving, TheWindowComesBackWhereItWasLeftWithItsStayOnTopState) {
     form->PlaceAtStart();
     EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().x();
     EXPECT_TRUE(form->OnTop->isChecked());
+    EXPECT_FALSE(form->LocalClock()->AM_PM);
 }
 
 TEST(WindowStateFile, ReadsOnlyWhatItWrites) {
-    const TWindowState state{QPoint(-1200, 40), false};
-    EXPECT_EQ(ReadWindowState(WriteWindowState(state)), state);
-    for (const char* text :
-         {"", "vtclock window 1\n1 2\n", "vtclock window 1\n1 2\n2\n", "vtclock window 1\n1,2\n1\n",
-          "vtclock window 1\n99999999 2\n1\n", "vtclock window 2\n1 2\n1\n"}) {
+    for (const TWindowState& state :
+         {TWindowState{QPoint(-1200, 40), false, true}, TWindowState{QPoint(0, 7), true, false}}) {
+        EXPECT_EQ(ReadWindowState(WriteWindowState(state)), state);
+    }
+    EXPECT_EQ(ReadWindowState("vtclock window 1\n1 2\n0\n"), (TWindowState{{1, 2}, false, false}))
+        << "an earlier version's file, which kept no 12-hour choice";
+    for (const char* text : {"", "vtclock window 1\n1 2\n", "vtclock window 1\n1 2\n2\n",
+                             "vtclock window 1\n1,2\n1\n", "vtclock window 1\n99999999 2\n1\n",
+                             "vtclock window 2\n1 2\n1\n", "vtclock window 2\n1 2\n1\n1\n1\n",
+                             "vtclock window 2\n1 2\n1\n2\n", "vtclock window 1\n1 2\n1\n1\n"}) {
         EXPECT_EQ(ReadWindowState(text), std::nullopt) << text;
     }
 }

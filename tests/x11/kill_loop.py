@@ -45,8 +45,8 @@ def main():
             else:
                 failures += 1
                 print(f"FAIL: cycle {cycle}: the file is neither whole ({len(content)} bytes)")
-        leftovers = [n for n in os.listdir(program.work) if n.startswith("VtClock.cfg.")
-                     and n not in ("VtClock.cfg.zones", "VtClock.cfg.bak", "VtClock.cfg.window")]
+        leftovers = [n for n in os.listdir(program.work)
+                     if n.startswith(".VtClock.cfg.vtclock-save-")]
         print(f"{cycles} cycles: old {counts['old']}, new {counts['new']}, "
               f"torn {failures}; temporaries left now: {len(leftovers)}")
         print(f"{cycles - failures} passed, {failures} failed")

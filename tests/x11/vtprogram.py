@@ -69,6 +69,14 @@ class Program:
         with open(self.settings, "rb") as f:
             return f.read()
 
+    def write_window_state(self, content):
+        with open(self.settings + ".window", "w") as f:
+            f.write(content)
+
+    def remove_window_state(self):
+        if os.path.exists(self.settings + ".window"):
+            os.remove(self.settings + ".window")
+
     def start(self, *args, env=None, stderr=subprocess.DEVNULL, **kwargs):
         """Starts the copy (its output dropped unless asked for) and returns the process."""
         process = subprocess.Popen([self.path, *args], env=env or self.env, stderr=stderr,

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The clock on a scaled desktop: at device pixel ratios 1, 1.25, 1.5, 2 and 3, and with
+the Xft.dpi a HiDPI desktop sets, the window rests (a handful of configure events and
+wake-ups over two seconds, not thousands), lies wholly on a small screen, and a saved
+place at the screen's far corner comes back inside it. Run inside with-x-server.sh with
+a small screen (VTCLOCK_SCREEN=640x400x24). Usage: scale_test.py VTCLOCK ZONEINFO"""
+import subprocess
+import sys
+import time
+
+from vtprogram import Checks, Program, visible_windows, wait_for
+
+check = Checks()
+REST_SECONDS = 2
+# At rest the clock wakes about once a second; a window that keeps asking the window
+# manager to place it wakes thousands of times.
+MOST_CONFIGURES = 6
+MOST_WAKEUPS = 60
+
+
+def screen_size():
+    out = subprocess.run(["xdpyinfo"], capture_output=True, text=True).stdout
+    for line in out.splitlines():
+        if "dimensions:" in line:
+            width, height = line.split()[1].split("x")
+            return int(width), int(height)
+    raise RuntimeError("no screen size from xdpyinfo")
+
+
+def geometry(window):
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                         capture_output=True, text=True).stdout
+    values = dict(line.split("=", 1) for line in out.split())
+    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def voluntary_switches(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    return 0
+
+
+def configure_events(window, seconds):
+    """ConfigureNotify events the window gets over `seconds`, as xev sees them."""
+    xev = subprocess.Popen(["xev", "-id", window, "-event", "structure"],
+                           stdout=subprocess.PIPE, text=True)
+    time.sleep(seconds)
+    xev.terminate()
+    out, _ = xev.communicate()
+    return out.count("ConfigureNotify event")
+
+
+def set_xft_dpi(dpi):
+    value = f"Xft.dpi:\t{dpi}\n" if dpi else ""
+    subprocess.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                    "RESOURCE_MANAGER", value], check=True)
+
+
+def try_scale(program, label, env, saved_window):
+    if saved_window is None:
+        program.remove_window_state()
+    else:
+        program.write_window_state(saved_window)
+    process = program.start(env=env)
+    if not check(program.shows_window(process), f"{label}: a window appears"):
+        return
+    window = visible_windows(process.pid)[0]
+    # Settled: the window manager has placed it and the first seconds have ticked.
+    wait_for(lambda: configure_events(window, 0.3) == 0, timeout=5)
+    before = voluntary_switches(process.pid)
+    configures = configure_events(window, REST_SECONDS)
+    wakeups = voluntary_switches(process.pid) - before
+    check(configures <= MOST_CONFIGURES and wakeups <= MOST_WAKEUPS,
+          f"{label}: the window rests",
+          f"{configures} configure events and {wakeups} wake-ups in {REST_SECONDS} s")
+    width, height = screen_size()
+    x, y, w, h = geometry(window)
+    check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+          f"{label}: the window lies wholly on the {width}x{height} screen",
+          f"at {x},{y} sized {w}x{h}")
+    process.terminate()
+    process.wait(10)
+
+
+def main():
+    vtclock, zoneinfo = sys.argv[1], sys.argv[2]
+    with Program(vtclock, zoneinfo) as program:
+        program.write_settings(b"1\r\nF\r\nOne\r\n2\r\nT\r\nTwo\r\n")
+        far_corner = "vtclock window 1\n100000 100000\n1\n"
+        for ratio in ("1", "1.25", "1.5", "2", "3"):
+            env = dict(program.env, QT_SCALE_FACTOR=ratio)
+            try_scale(program, f"scale {ratio}", env, None)
+            try_scale(program, f"scale {ratio}, saved off the screen", env, far_corner)
+        set_xft_dpi(192)
+        try:
+            try_scale(program, "Xft.dpi 192", program.env, None)
+        finally:
+            set_xft_dpi(None)
+    return check.summary()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
