@@ -274,6 +274,10 @@ void TClockForm::LeaveToAnotherCopy() {
 }
 
 void TClockForm::Tell(const QString& text) {
+    if (!isVisible()) {
+        FUntold.push_back(text);
+        return;
+    }
     Application::MessageBox(this, text, QStringLiteral("Vantri.Clock"),
                             Application::MB_ICONWARNING);
 }

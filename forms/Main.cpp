@@ -6,8 +6,8 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QDialog>
 #include <algorithm>
+#include <utility>
 
 #include "components/ClockEnvironment.h"
 #include "components/Shell.h"
@@ -299,14 +299,21 @@ void TClockForm::KeepOnScreen() {
     }
 }
 
+void TClockForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!FUntold.empty()) {
+        // Once the window is on the screen: a box is placed over its owner as it stands.
+        QTimer::singleShot(0, this, [this] {
+            for (const QString& text : std::exchange(FUntold, {})) {
+                Tell(text);
+            }
+        });
+    }
+}
+
 void TClockForm::closeEvent(QCloseEvent* event) {
     FormClose(this);
     event->accept();
-    // A dialog or message box still open (a termination signal closes the window while
-    // one waits for the user) ends with it, so the program ends.
-    for (QDialog* dialog : findChildren<QDialog*>()) {
-        dialog->done(QDialog::Rejected);
-    }
 }
 
 void TClockForm::FormClose(QObject*) {

@@ -133,6 +133,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreatePopup();
@@ -160,6 +161,8 @@ private:
     void ForgetRecord(TMyQorClock* clock);
     // Greys out "Add clock" once the row holds as many clocks as a window shows.
     void LimitAdding();
+    // A warning in a message box over the window; one from before the window shows
+    // waits until it does, so that it stands above the window rather than under it.
     void Tell(const QString& text);
     std::string WindowStatePath() const;
     // Places the whole row in one pass, as after a restore.
@@ -192,7 +195,8 @@ private:
     std::set<const TMyQorClock*> FUnsureZones;
     QTimer* FSaveTimer = nullptr;
     QElapsedTimer FLastSave;
-    QString FSaveFailure;  // the last failure the user was told of
+    QString FSaveFailure;          // the last failure the user was told of
+    std::vector<QString> FUntold;  // warnings waiting for the window to show
     // What the window's state file holds, as read at start or last written.
     std::string FWindowStateWritten;
     bool FStarted = false;                  // placed and shown: moves are the user's

@@ -106,10 +106,10 @@ bool TSingleInstance::RaiseRunningCopy(int answerMs) {
 bool TSingleInstance::HandOver(int answerMs) {
     if (FName.isEmpty()) {
         std::fprintf(stderr,
-                     "vtclock: no private folder for the single-instance socket (the runtime "
-                     "folder and %s are not this user's alone); a second start will not find "
-                     "this copy\n",
-                     qPrintable(QDir::tempPath()));
+                     "vtclock: no private folder for the single-instance socket (neither "
+                     "XDG_RUNTIME_DIR nor %s/vtclock-%u is this user's alone); a second start "
+                     "will not find this copy\n",
+                     qPrintable(QDir::tempPath()), static_cast<unsigned>(::geteuid()));
         return false;
     }
     QLockFile lock(FName + QStringLiteral(".lock"));

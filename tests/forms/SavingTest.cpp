@@ -91,6 +91,40 @@ TEST_F(Saving, AFailedSaveIsToldOnceAndTriedAgain) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// Another copy of the clock, or the user, saved the file since this window read it: a
+// change here does not overwrite it, blindly or at close; the window takes up the file's
+// clocks and says so.
+TEST_F(Saving, AFileChangedElsewhereIsNeverOverwritten) {
+    std::ofstream(SettingsPath(), std::ios::binary) << "2\r\nF\r\nTokyo office\r\n";
+    auto form = Start();
+    int toldElsewhere = 0;
+    QObject::connect(form.get(), &TClockForm::SettingsChangedElsewhere, [&] { ++toldElsewhere; });
+    const std::string other = "2\r\nF\r\nTokyo office\r\n0\r\nT\r\nLagos\r\n";
+    std::ofstream(SettingsPath(), std::ios::binary) << other;
+    RightClick(*form, form->Clocks()->front());
+    form->FormatItem->trigger();
+    ASSERT_TRUE(SavedWithin(*form, 2000));
+    EXPECT_EQ(FileBytes(), other);
+    EXPECT_EQ(toldElsewhere, 1);
+    ASSERT_EQ(form->Clocks()->size(), 2u) << "the window shows the file's clocks";
+    EXPECT_EQ(form->Clocks()->back()->Hint, u"Lagos");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("another copy"), std::string::npos) << messages[0];
+
+    // From here on the window's changes are saved again, over what it read.
+    RightClick(*form, form->Clocks()->back());
+    form->FormatItem->trigger();
+    ASSERT_TRUE(SavedWithin(*form, 2000));
+    EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n0\r\nF\r\nLagos\r\n");
+
+    // Changed again, then a change and the close at once: nothing is written over it.
+    std::ofstream(SettingsPath(), std::ios::binary) << other;
+    RightClick(*form, form->Clocks()->back());
+    form->FormatItem->trigger();
+    form->close();
+    EXPECT_EQ(FileBytes(), other);
+}
+
 // More records than a window shows: the first ones are shown, the user is told, and the
 // rest stay in the file as they were.
 TEST_F(Saving, AFileOfManyClocksShowsAWindowfulAndKeepsTheRest) {

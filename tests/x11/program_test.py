@@ -6,8 +6,9 @@ import os
 import signal
 import subprocess
 import sys
+import time
 
-from vtprogram import Checks, Program
+from vtprogram import Checks, Program, visible_windows, wait_for
 
 check = Checks()
 
@@ -45,6 +46,87 @@ def second_copies_start(program):
     third.wait(10)
 
 
+def switch_first_clock(window):
+    """Right click on the window's leftmost clock, then its "Switch 12/24 hours format"."""
+    geometry = dict(line.split("=", 1) for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window],
+        capture_output=True, text=True).stdout.split())
+    x, y = int(geometry["X"]) + 30, int(geometry["Y"]) + 31
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)])
+    pause()
+    subprocess.run(["xdotool", "click", "3"])
+    pause(0.5)
+    subprocess.run(["xdotool", "key", "Down", "Down", "Down", "Return"])
+
+
+def pause(seconds=0.2):
+    """A person's pause between input events."""
+    time.sleep(seconds)
+
+
+def resumed_copy_hands_over(program):
+    # A first copy stopped long enough for a second start to take over; the user changes
+    # a clock in the second, then, the first resumed, in the first: the first does not
+    # save over the second's change, but hands over to it and closes.
+    program.write_settings(b"1\r\nF\r\nOne\r\n")
+    first = program.start()
+    program.shows_window(first)
+    first_window = visible_windows(first.pid)[0]
+    first.send_signal(signal.SIGSTOP)
+    second = program.start()
+    if not check(program.shows_window(second), "a second copy starts beside a stopped one"):
+        return
+    second_window = visible_windows(second.pid)[0]
+    subprocess.run(["xdotool", "windowmove", second_window, "20", "20"])
+    wait_for(lambda: "Position: 20,20" in subprocess.run(
+        ["xdotool", "getwindowgeometry", second_window], capture_output=True, text=True).stdout)
+    switch_first_clock(second_window)
+    theirs = b"1\r\nT\r\nOne\r\n"
+    check(wait_for(lambda: program.read_settings() == theirs), "the second copy saves a change")
+
+    first.send_signal(signal.SIGCONT)
+    pause(0.5)
+    switch_first_clock(first_window)
+    box = wait_for(lambda: len(visible_windows(first.pid)) > 1 and visible_windows(first.pid))
+    check(bool(box), "the first copy tells the user it hands over")
+    for window in box or []:
+        if window != first_window:
+            subprocess.run(["xdotool", "windowactivate", window])
+            pause()
+            subprocess.run(["xdotool", "key", "Return"])
+    try:
+        status = first.wait(10)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status == 0, "and closes", str(status))
+    check(program.read_settings() == theirs, "without saving over the second's change",
+          repr(program.read_settings()))
+    second.terminate()
+    check(second.wait(10) == 0 and program.read_settings() == theirs,
+          "the second keeps its clocks at close", repr(program.read_settings()))
+
+
+def a_signal_ends_it_with_a_box_up(program):
+    # A save fails (the file is write-protected, for root too) and a message box waits
+    # for the user: SIGTERM still ends the program, and the file is left as it was.
+    program.write_settings(b"1\r\nF\r\nOne\r\n")
+    os.chmod(program.settings, 0o444)
+    process = program.start()
+    program.shows_window(process)
+    window = visible_windows(process.pid)[0]
+    switch_first_clock(window)
+    box = wait_for(lambda: len(visible_windows(process.pid)) > 1)
+    check(box, "a failed save is told in a message box")
+    process.terminate()
+    try:
+        status = process.wait(10)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status == 0, "SIGTERM ends the program while the box waits", str(status))
+    os.chmod(program.settings, 0o644)
+    check(program.read_settings() == b"1\r\nF\r\nOne\r\n", "the file is left as it was")
+
+
 def command_line(program):
     # --help and --version answer without a window, even without a display, and touch no
     # settings file; an unknown option is an error.
@@ -73,6 +155,8 @@ def main():
     with Program(sys.argv[1]) as program:
         signals_save(program)
         second_copies_start(program)
+        resumed_copy_hands_over(program)
+        a_signal_ends_it_with_a_box_up(program)
         command_line(program)
     return check.summary()
 
