@@ -61,8 +61,17 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
         FWritten = DigestOfFile(FPaths.write.toStdString());
     }
     if (records.size() > most) {
-        const std::vector<TSavedClock> kept(records.begin() + static_cast<long>(most),
-                                            records.end());
+        std::vector<TSavedClock> kept(records.begin() + static_cast<long>(most), records.end());
+        // Each save vouches that the file's positions count in the catalogue of the day:
+        // a kept record whose position counts in this one is kept by its zone's name from
+        // now on, so that it keeps its zone through the next update of the database.
+        for (TSavedClock& record : kept) {
+            if (record.zoneName.empty() && !record.zoneUnsure && record.indexText.empty() &&
+                record.zoneIndex >= 0 &&
+                static_cast<std::size_t>(record.zoneIndex) < zones.size()) {
+                record.zoneName = zones[static_cast<std::size_t>(record.zoneIndex)]->KeyName;
+            }
+        }
         FKeptAside = kept.size();
         FKeptAsideSettings = WriteSettings(kept);
         FKeptAsideNames = ZoneNameEntries(kept);

@@ -99,9 +99,6 @@ void TTZSelectDlg::SetZones(std::vector<QString> displayNames, const TZoneSearch
 
 void TTZSelectDlg::Filter() {
     const QString text = SearchEdit->text().trimmed();
-    if (ItemIndex() != -1) {
-        FChosen = ItemIndex();
-    }
     std::vector<TZoneHit> hits;
     if (text.isEmpty()) {
         for (std::size_t row = 0; row < FDisplayNames.size(); ++row) {
@@ -139,11 +136,21 @@ void TTZSelectDlg::Filter() {
     }
     OKBtn->setEnabled(text.isEmpty() || !hits.empty());
     if (text.isEmpty()) {
+        // The search taken back: the zone the user last chose, with its alias, never a
+        // match of a part of what was typed.
         OpenOn(FChosen);
+        if (!FAliasTyped) {
+            AliasEdit->setText(FChosenAlias);
+        }
     } else if (!hits.empty()) {
-        // The best match is selected as a click would select it: the alias follows.
+        // The best match is selected as a click would select it: the alias follows. It is
+        // the search's pick, not yet the user's.
+        FSelectingBest = true;
         TZListBox->setCurrentRow(0);
+        FSelectingBest = false;
         TZListBox->scrollToTop();
+    } else if (!FAliasTyped) {
+        AliasEdit->clear();  // nothing is selected, so no zone's name stands there
     }
 }
 
@@ -179,6 +186,7 @@ void TTZSelectDlg::OpenOn(int index) {
 void TTZSelectDlg::SetAlias(const QString& alias) {
     AliasEdit->setText(alias);
     FAliasTyped = !IsDefaultAlias(alias);
+    FChosenAlias = alias;
 }
 
 bool TTZSelectDlg::IsDefaultAlias(const QString& alias) const {
@@ -201,6 +209,10 @@ void TTZSelectDlg::SelectionToAlias() {
 
 void TTZSelectDlg::TZListBoxClick(QObject*) {
     SelectionToAlias();
+    if (!FSelectingBest && ItemIndex() != -1) {
+        FChosen = ItemIndex();
+        FChosenAlias = AliasEdit->text();
+    }
 }
 void TTZSelectDlg::TZListBoxDblClick(QObject*) {
     SelectionToAlias();

@@ -75,8 +75,11 @@ private:
     bool FAliasTyped = false;  // the field holds the user's own text
     std::vector<QString> FDisplayNames;
     const TZoneSearch* FSearch = nullptr;
-    // The zone last selected, selected again when the search is cleared.
+    // The zone the dialog opened on or the user last selected, with the alias it showed:
+    // both come back when the search is cleared.
     int FChosen = -1;
+    QString FChosenAlias;
+    bool FSelectingBest = false;  // the search, not the user, selects its best match
     // A key release counts as the list's key-up only after a press in the list: the
     // release of the menu key that opened the dialog must not replace the alias.
     bool FKeyDownInList = false;

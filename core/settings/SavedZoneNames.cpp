@@ -51,10 +51,11 @@ std::string RecordKey(const TSavedClock& clock) {
 }
 
 void NameRecord(TSavedClock& clock, std::string_view name) {
+    // The mark alone: a record whose position came from another catalogue, with no name.
     const bool unsure = !name.empty() && name.front() == kUnsureMark;
     const std::string bare(unsure ? name.substr(1) : name);
     clock.zoneName = IsSafeZoneName(bare) ? bare : std::string();
-    clock.zoneUnsure = unsure && !clock.zoneName.empty();
+    clock.zoneUnsure = unsure;
 }
 
 void ReadFirstFormat(std::string_view companion, std::string_view settingsBytes,
@@ -88,7 +89,9 @@ std::string ZoneNameEntries(const std::vector<TSavedClock>& clocks) {
     for (const TSavedClock& clock : clocks) {
         const bool named = IsSafeZoneName(clock.zoneName);
         out += RecordKey(clock) + '\t';
-        out += named && clock.zoneUnsure ? std::string(1, kUnsureMark) : std::string();
+        // Unsure without a name too: the catalogue this file vouches for is not the one
+        // the record's position counts in.
+        out += clock.zoneUnsure ? std::string(1, kUnsureMark) : std::string();
         out += (named ? clock.zoneName : std::string()) + "\n";
     }
     return out;

@@ -52,11 +52,12 @@ TEST(SavedZoneNames, EachRecordFindsItsOwnName) {
     EXPECT_EQ(read(edited, names, "cat2"), (Names{"Asia/Tokyo", "?", "Asia/Seoul", "?"}))
         << "positions of another catalogue are not to be trusted";
 
-    std::vector<TSavedClock> unsure = {{4, false, "guess", "Asia/Dubai"}};
-    unsure[0].zoneUnsure = true;
+    std::vector<TSavedClock> unsure = {{4, false, "guess", "Asia/Dubai"}, {6, false, "kept", ""}};
+    unsure[0].zoneUnsure = unsure[1].zoneUnsure = true;
     EXPECT_EQ(read(WriteSettings(unsure), WriteZoneNames(unsure, "cat1"), "cat1"),
-              (Names{"?Asia/Dubai"}))
-        << "the mark stays until the user chooses the zone";
+              (Names{"?Asia/Dubai", "?"}))
+        << "the mark stays until the user chooses the zone, with a name or without: a "
+           "later catalogue's stamp does not vouch for a position of an earlier one";
 
     struct Case {
         const char* what;

@@ -86,6 +86,42 @@ TEST_F(ZoneKeeping, SavedClocksKeepTheirZoneWhenTheDatabaseGainsLosesOrRenamesZo
     EXPECT_EQ(form->Clocks()->at(1)->Tag, IndexOf(*form, "Test/Kiev"));
 }
 
+// Records past the ones a window shows are written back as they were, and keep their zone
+// by its name through an update of the database, as the shown ones do.
+TEST_F(ZoneKeeping, RecordsKeptAsideKeepTheirZoneThroughAnUpdate) {
+    const std::string before =
+        Database("before", {"Test/Berlin", "Test/Kolkata", "Test/Kyiv", "Test/Sydney"});
+    const std::string after = Database(
+        "after", {"Test/Berlin", "Test/Dated", "Test/Kolkata", "Test/Kyiv", "Test/Sydney"});
+    std::string file;
+    for (std::size_t i = 0; i < kMostClocks; ++i) {
+        file += "0\r\nF\r\nfiller\r\n";
+    }
+    // Written by hand, or by a version that kept no zone names: positions alone.
+    auto form = StartOn(before);
+    const int kolkata = IndexOf(*form, "Test/Kolkata");
+    form.reset();
+    std::ofstream(SettingsPath(), std::ios::binary)
+        << file + std::to_string(kolkata) + "\r\nF\r\nkept aside\r\n";
+
+    form = StartOn(before);  // a change and its save, before the update
+    RightClick(*form, form->Clocks()->front());
+    form->FormatItem->trigger();
+    form->close();
+    form = StartOn(after);  // one removed after it: the kept record comes into view
+    RightClick(*form, form->Clocks()->front());
+    form->RemoveItem->trigger();
+    form->close();
+
+    form = StartOn(after);
+    ASSERT_EQ(form->Clocks()->size(), kMostClocks);
+    EXPECT_EQ(form->Clocks()->back()->Hint, u"kept aside");
+    EXPECT_EQ(form->Clocks()->back()->Tag, IndexOf(*form, "Test/Kolkata"));
+    for (const std::string& message : messages) {
+        EXPECT_EQ(message.find("could not be matched"), std::string::npos) << message;
+    }
+}
+
 TEST_F(ZoneKeeping, RulesFollowTheClockWhereverItIsSet) {
     auto form = StartOn(VT_ZONEINFO_SLIM);  // started 2026-07-01 12:05:09 UTC
     TMyQorClock* rabat = AddClock(*form, "Test/Rabat", QStringLiteral("Rabat"));

@@ -108,5 +108,45 @@ TEST_F(ZoneSearchField, NoMatchCannotBeTakenAndEscapeClearsBeforeItCancels) {
     EXPECT_EQ(result, mrCancel);
 }
 
+// What the search selected on its way to a text that matches nothing is no choice of the
+// user's: Escape brings back the zone the dialog opened on, or the one the user last
+// picked, with its alias; while nothing matches, the alias names no zone.
+TEST_F(ZoneSearchField, EscapeBringsBackTheUsersZoneNeverAPartialMatch) {
+    const QString tokyo = names[2];
+    int picked = -1;
+    Run(2, [&](TTZSelectDlg& dialog) {
+        dialog.SetAlias(tokyo);  // a clock showing Tokyo, named by default
+        QTest::keyClicks(dialog.SearchEdit, QStringLiteral("Ind"));
+        EXPECT_EQ(dialog.ItemIndex(), 1) << "India's zone, on the way";
+        EXPECT_EQ(dialog.AliasEdit->text(), names[1]);
+        QTest::keyClicks(dialog.SearchEdit, QStringLiteral("igo"));
+        EXPECT_EQ(dialog.ItemIndex(), -1) << "nothing matches";
+        EXPECT_TRUE(dialog.AliasEdit->text().isEmpty()) << dialog.AliasEdit->text().toStdString();
+        QTest::keyClick(dialog.SearchEdit, Qt::Key_Escape);
+        EXPECT_EQ(dialog.ItemIndex(), 2);
+        EXPECT_EQ(dialog.AliasEdit->text(), tokyo);
+
+        // A zone the user picks in the list is theirs: Escape after a search brings it back.
+        QTest::keyClicks(dialog.SearchEdit, QStringLiteral("asia"));
+        const int best = dialog.ItemIndex();
+        QTest::keyClick(dialog.SearchEdit, Qt::Key_Down);  // a move in the list is a pick
+        picked = dialog.ItemIndex();
+        ASSERT_TRUE(picked != best && picked != -1);
+        QTest::keyClicks(dialog.SearchEdit, QStringLiteral("xyz"));
+        QTest::keyClick(dialog.SearchEdit, Qt::Key_Escape);
+        EXPECT_EQ(dialog.ItemIndex(), picked);
+        EXPECT_EQ(dialog.AliasEdit->text(), names[static_cast<std::size_t>(picked)]);
+
+        // An alias the user typed stays through it all.
+        dialog.AliasEdit->clear();
+        QTest::keyClicks(dialog.AliasEdit, QStringLiteral("Team"));
+        QTest::keyClicks(dialog.SearchEdit, QStringLiteral("xyz"));
+        QTest::keyClick(dialog.SearchEdit, Qt::Key_Escape);
+        EXPECT_EQ(dialog.AliasEdit->text(), u"Team");
+        dialog.OKBtn->click();
+    });
+    EXPECT_EQ(chosen, picked);
+}
+
 }  // namespace
 }  // namespace vt
