@@ -71,22 +71,84 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addVersionOption();
 }
 
-// --help and --version are answered without a display, a window or the settings file;
-// an option the clock does not know is an error. Qt's own options (-platform, -display,
-// ...) are for the application object, which takes them out before the second reading.
+// Qt's own options, which the application object takes out of the command line: they are
+// no error of the user's. Those that take a value take the next argument, or "=value".
+const char* const kQtOptionsWithValue[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "geometry",
+                                           "qwindowicon",
+                                           "icon",
+                                           "qwindowtitle",
+                                           "title",
+                                           "session",
+                                           "display",
+                                           "style",
+                                           "stylesheet",
+                                           "name",
+                                           "visual",
+                                           "ncols",
+                                           "cmap",
+                                           "qmljsdebugger"};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb",
+                                "dograb",  "sync",        "testability"};
+
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        QString name = argument;
+        while (name.startsWith(u'-')) {
+            name.remove(0, 1);
+        }
+        if (i == 0 || name.size() == argument.size() || argument == u"--") {
+            left << argument;
+            continue;
+        }
+        const QString bare = name.section(u'=', 0, 0);
+        const auto is = [&bare](const char* option) { return bare == QLatin1String(option); };
+        if (std::any_of(std::begin(kQtFlags), std::end(kQtFlags), is)) {
+            continue;
+        }
+        if (std::any_of(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), is)) {
+            if (!name.contains(u'=')) {
+                ++i;  // its value
+            }
+            continue;
+        }
+        left << argument;
+    }
+    return left;
+}
+
+// The command line is read before anything needs a display: --help, --help-all and
+// --version answer, and an option the clock does not know or an argument it takes none
+// of is an error, without a display, a window or the settings file.
 void AnswerWithoutWindow(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    arguments = WithoutQtOptions(arguments);
     QCommandLineParser parser;
     DescribeOptions(parser);
-    parser.parse(arguments);
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "vtclock: %s\n", qPrintable(parser.errorText()));
+        std::exit(1);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "vtclock: Unexpected argument '%s'.\n",
+                     qPrintable(parser.positionalArguments().front()));
+        std::exit(1);
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
+        parser.isSet(QStringLiteral("version"))) {
         QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("vtclock"));
         QCoreApplication::setApplicationVersion(QStringLiteral(VTCLOCK_VERSION));
-        parser.process(application);  // prints and exits
+        parser.process(arguments);  // prints and exits
     }
 }
 
@@ -127,9 +189,6 @@ int main(int argc, char** argv) {
     // appended to every dialog's caption.)
     QApplication::setApplicationName(QStringLiteral("vtclock"));
     QApplication::setApplicationVersion(QStringLiteral(VTCLOCK_VERSION));
-    QCommandLineParser parser;
-    DescribeOptions(parser);
-    parser.process(application);  // an unknown option: says so and exits with 1
 
     // One copy per settings file: a second start brings the first to the front.
     vt::TSingleInstance instance(vt::DefaultSettingsPaths().write);

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStorageInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,15 @@ std::size_t DigestOfFile(const std::string& path) {
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("vt::TSettingsStore", text);
+}
+
+// Why a file that stands there may not be replaced: the system's own words when the
+// whole file system is read-only, which no change of the file's permissions mends.
+QString WriteProtectedReason(const std::string& path) {
+    if (QStorageInfo(QFileInfo(QString::fromStdString(path)).absolutePath()).isReadOnly()) {
+        return QString::fromLocal8Bit(std::strerror(EROFS));
+    }
+    return Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore", "The file is write-protected."));
 }
 
 }  // namespace
@@ -106,14 +116,10 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
     }
     const std::string path = FPaths.write.toStdString();
     if (FWritten && DigestOfFile(path) != *FWritten) {
-        TSaveResult result{false, Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore",
-                                                       "The file was changed by another program "
-                                                       "since the clock read it."))};
-        result.changedElsewhere = true;
-        return result;
+        return {false, {}, true};
     }
     if (IsWriteProtected(path)) {
-        return {false, Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore", "The file is write-protected."))};
+        return {false, WriteProtectedReason(path)};
     }
     QDir().mkpath(QFileInfo(FPaths.write).absolutePath());
     if (FBackUpBeforeSave && FPaths.read == FPaths.write) {
@@ -135,7 +141,7 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
     if (outcome != TWriteOutcome::kWritten) {
         return {false,
                 outcome == TWriteOutcome::kWriteProtected
-                    ? Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore", "The file is write-protected."))
+                    ? WriteProtectedReason(path)
                     : QString::fromLocal8Bit(std::strerror(errno))};
     }
     FWritten = Digest(bytes);

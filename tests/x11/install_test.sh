@@ -30,16 +30,19 @@ expect "it saved its clocks beside itself" '[ -f "$prefix/bin/VtClock.cfg" ]'
 # configuration folder: the folder is mounted read-only in a mount namespace of its own
 # (root can write anywhere else). Where that is not allowed, the check is left out.
 home=$(mktemp -d)
-run_read_only() {  # runs the installed clock once with its folder read-only
+errors=$(mktemp)
+run_read_only() {  # runs the installed clock once with its folder, and $1 too, read-only
     HOME="$home" XDG_CONFIG_HOME="" unshare -m sh -c '
-        mount --bind "$1/bin" "$1/bin" && mount -o remount,bind,ro "$1/bin" || exit 1
-        "$1/bin/vtclock" 2>/dev/null &
+        for folder in "$1/bin" $2; do
+            mount --bind "$folder" "$folder" && mount -o remount,bind,ro "$folder" || exit 1
+        done
+        "$1/bin/vtclock" 2>"$3" &
         pid=$!
         xdotool search --sync --onlyvisible --class vtclock >/dev/null
         kill -TERM "$pid"
-        wait "$pid"' sh "$prefix" || true
+        wait "$pid"' sh "$prefix" "${1:-}" "$errors" || true
 }
-checks=10
+checks=11
 skipped=0
 if unshare -m true 2>/dev/null; then
     # No file of the user's yet: the one beside the program is read, the user's written.
@@ -52,12 +55,18 @@ if unshare -m true 2>/dev/null; then
     run_read_only
     expect "a read-only program folder keeps the clocks in ~/.config/vtclock" \
         '[ "$(cat "$home/.config/vtclock/VtClock.cfg")" = "$(printf "5\r\nF\r\nkept\r")" ]'
+    # The home read-only as well: the save at close fails, and says why in the system's
+    # words, not as a write-protected file.
+    printf '  5\r\nF\r\nkept\r\n' > "$home/.config/vtclock/VtClock.cfg"
+    run_read_only "$home"
+    expect "a read-only file system is told as such" \
+        'grep -q "not saved to .*: Read-only file system" "$errors"'
 else
     echo "skipped: no mount namespace for a read-only program folder"
     checks=8
     skipped=1
 fi
-rm -rf "$home"
+rm -rf "$home" "$errors"
 
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ] || exit 1

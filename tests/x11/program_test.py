@@ -137,10 +137,17 @@ def command_line(program):
     check("--version" in help_text and version.startswith("vtclock 1.") and
           not os.path.exists(program.settings), "--help and --version print and exit",
           f"{help_text!r} / {version!r}")
-    status, _, errors = program.run("--bogus")
-    check(status != 0 and "unknown option" in errors.lower() and
-          not os.path.exists(program.settings), "an unknown option says so and fails",
-          f"exit {status}: {errors}")
+    _, help_all, _ = program.run("--help-all", env=no_display)
+    check("--version" in help_all, "--help-all, which --help offers, answers too", help_all)
+    # Wrong use is told as such, with a display or without; Qt's own options are no error.
+    for env in (program.env, no_display):
+        for args, says in ((["--bogus"], "unknown option 'bogus'"),
+                           (["extra"], "unexpected argument 'extra'"),
+                           (["-style", "fusion", "extra"], "unexpected argument 'extra'")):
+            status, _, errors = program.run(*args, env=env)
+            check(status == 1 and says in errors.lower() and not os.path.exists(program.settings),
+                  f"{' '.join(args)} says so and fails" +
+                  ("" if env is program.env else ", without a display"), f"exit {status}: {errors}")
 
     # Without any display: one line on standard error and a failure status, no core dump.
     bare = {k: v for k, v in program.env.items()
