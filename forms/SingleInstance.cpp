@@ -1,25 +1,38 @@
+// The request goes over a plain Unix stream socket: Qt's local socket classes would
+// bring in Qt Network and, through it, Kerberos and proxy libraries, 1.7 MiB at rest
+// for one short line a start.
 #include "forms/SingleInstance.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
+#include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
-#include <QtNetwork/QLocalServer>
-#include <QtNetwork/QLocalSocket>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace vt {
 
 namespace {
 
-constexpr char kRaise[] = "raise\n";
-constexpr char kRaised[] = "raised\n";
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kRaise = "raise\n";
+constexpr std::string_view kRaised = "raised\n";
 // Two starts at once: the second waits this long for the first to be listening.
 constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(10);
 // A request is one short line, sent at once; a connection that says nothing more
@@ -33,13 +46,13 @@ bool IsPrivateFolder(const QString& folder) {
            S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
-// Whether the other end of a connected local socket runs as this user. Where the system
-// does not say, the private folder alone keeps others out.
-bool PeerIsThisUser(qintptr descriptor) {
+// Whether the other end of a connected socket runs as this user. Where the system does
+// not say, the private folder alone keeps others out.
+bool PeerIsThisUser(int descriptor) {
 #ifdef SO_PEERCRED
     ucred peer{};
     socklen_t size = sizeof peer;
-    return ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
            peer.uid == ::geteuid();
 #else
     (void)descriptor;
@@ -55,10 +68,108 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> FileIdentity(const QStrin
     return std::pair<std::uint64_t, std::uint64_t>(info.st_dev, info.st_ino);
 }
 
+// The socket's address; false when the name does not fit one.
+bool AddressOf(const QString& name, sockaddr_un& address) {
+    const QByteArray path = QFile::encodeName(name);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { Reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+    void Reset() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// Waits for `events` on the descriptor until `deadline`; false when it passed first.
+bool WaitFor(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd watched{fd, events, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+}
+
 }  // namespace
+
+// One later start's connection: it may say one short line, soon.
+class TSingleInstance::Request : public QObject {
+    Q_OBJECT
+
+public:
+    Request(int fd, TSingleInstance* owner) : QObject(owner), fd_(fd), owner_(owner) {
+        ++owner_->FConnections;
+        readable_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(readable_, &QSocketNotifier::activated, this, [this] { Read(); });
+        QTimer::singleShot(kRequestTime, this, [this] { deleteLater(); });
+    }
+    ~Request() override { --owner_->FConnections; }
+
+private:
+    void Read() {
+        char bytes[kRaise.size()];
+        const ssize_t got = ::recv(fd_.get(), bytes, kRaise.size() - line_.size(), 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            return;
+        }
+        if (got > 0) {
+            line_.append(bytes, static_cast<std::size_t>(got));
+            if (line_.size() < kRaise.size() && line_.back() != '\n') {
+                return;  // more of the line to come
+            }
+            if (line_ == kRaise) {
+                Q_EMIT owner_->RaiseRequested();
+                (void)::send(fd_.get(), kRaised.data(), kRaised.size(), MSG_NOSIGNAL);
+            }
+        }
+        // Done, or no request: the end of the line, of the stream, or a failure.
+        readable_->setEnabled(false);
+        deleteLater();
+    }
+
+    Descriptor fd_;
+    TSingleInstance* owner_;
+    QSocketNotifier* readable_;
+    std::string line_;
+};
 
 TSingleInstance::TSingleInstance(const QString& settingsPath, QObject* parent)
     : QObject(parent), FName(ServerName(settingsPath)) {}
+
+TSingleInstance::~TSingleInstance() {
+    if (FServer >= 0) {
+        // The name goes with this copy, unless a later start has taken it over.
+        if (!TakenOver()) {
+            ::unlink(QFile::encodeName(FName).constData());
+        }
+        ::close(FServer);
+    }
+}
 
 QString TSingleInstance::PrivateFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -87,20 +198,41 @@ QString TSingleInstance::ServerName(const QString& settingsPath) {
 }
 
 bool TSingleInstance::RaiseRunningCopy(int answerMs) {
-    if (FName.isEmpty()) {
+    sockaddr_un address;
+    if (FName.isEmpty() || !AddressOf(FName, address)) {
         return false;
     }
-    QLocalSocket running;
-    running.connectToServer(FName);
-    if (!running.waitForConnected(answerMs) || !PeerIsThisUser(running.socketDescriptor())) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(answerMs);
+    Descriptor running(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (running.get() < 0) {
         return false;
     }
-    running.write(kRaise);
-    running.flush();
-    while (running.bytesAvailable() < static_cast<qint64>(sizeof kRaised - 1) &&
-           running.waitForReadyRead(answerMs)) {
+    // A copy too busy to take the connection at once has it queued, or is waited for.
+    if (::connect(running.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+        0) {
+        int error = errno;
+        socklen_t size = sizeof error;
+        if ((error != EAGAIN && error != EINPROGRESS) ||
+            !WaitFor(running.get(), POLLOUT, deadline) ||
+            ::getsockopt(running.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+            return false;
+        }
     }
-    return running.readLine(sizeof kRaised) == kRaised;
+    if (!PeerIsThisUser(running.get()) ||
+        ::send(running.get(), kRaise.data(), kRaise.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(kRaise.size())) {
+        return false;
+    }
+    std::string answer;
+    while (answer.size() < kRaised.size() && WaitFor(running.get(), POLLIN, deadline)) {
+        char bytes[kRaised.size()];
+        const ssize_t got = ::recv(running.get(), bytes, kRaised.size() - answer.size(), 0);
+        if (got <= 0 && !(got < 0 && (errno == EINTR || errno == EAGAIN))) {
+            break;
+        }
+        answer.append(bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    }
+    return answer == kRaised;
 }
 
 bool TSingleInstance::HandOver(int answerMs) {
@@ -119,17 +251,21 @@ bool TSingleInstance::HandOver(int answerMs) {
         return true;
     }
     // No copy answered: whatever socket it left is no one's now.
-    QLocalServer::removeServer(FName);
-    FServer = new QLocalServer(this);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    FServer->setMaxPendingConnections(kMostConnections);
-    connect(FServer, &QLocalServer::newConnection, this, [this] { Answer(); });
-    if (!FServer->listen(FName)) {
-        qWarning("vtclock: cannot take requests of later starts at %s: %s", qPrintable(FName),
-                 qPrintable(FServer->errorString()));
+    const QByteArray path = QFile::encodeName(FName);
+    ::unlink(path.constData());
+    sockaddr_un address;
+    Descriptor server(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!AddressOf(FName, address) || server.get() < 0 ||
+        ::bind(server.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(server.get(), kMostConnections) != 0) {
+        std::fprintf(stderr, "vtclock: cannot take requests of later starts at %s: %s\n",
+                     path.constData(), std::strerror(errno));
         return false;
     }
+    FServer = server.Release();
     FSocketFile = FileIdentity(FName);
+    auto* incoming = new QSocketNotifier(FServer, QSocketNotifier::Read, this);
+    connect(incoming, &QSocketNotifier::activated, this, [this] { Answer(); });
     return false;
 }
 
@@ -142,37 +278,19 @@ bool TSingleInstance::TakenOver() const {
 }
 
 void TSingleInstance::Answer() {
-    while (QLocalSocket* socket = FServer->nextPendingConnection()) {
-        if (FConnections >= kMostConnections || !PeerIsThisUser(socket->socketDescriptor())) {
-            socket->abort();
-            delete socket;
+    for (;;) {
+        const int fd = ::accept4(FServer, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            return;  // none waiting
+        }
+        if (FConnections >= kMostConnections || !PeerIsThisUser(fd)) {
+            ::close(fd);
             continue;
         }
-        ++FConnections;
-        connect(socket, &QObject::destroyed, this, [this] { --FConnections; });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A request is one short line: nothing longer is held, and nothing waits long.
-        socket->setReadBufferSize(sizeof kRaise - 1);
-        const auto drop = [socket] {
-            socket->abort();
-            socket->deleteLater();
-        };
-        QTimer::singleShot(kRequestTime, socket, drop);
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, drop] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() >= static_cast<qint64>(sizeof kRaise - 1)) {
-                    drop();  // no request is this long
-                }
-                return;
-            }
-            if (socket->readLine(sizeof kRaise) == kRaise) {
-                Q_EMIT RaiseRequested();
-                socket->write(kRaised);
-                socket->flush();
-            }
-            socket->disconnectFromServer();
-        });
+        new Request(fd, this);
     }
 }
 
 }  // namespace vt
+
+#include "SingleInstance.moc"

@@ -9,8 +9,7 @@
 #include <QtCore/QString>
 #include <cstdint>
 #include <optional>
-
-class QLocalServer;
+#include <utility>
 
 namespace vt {
 
@@ -19,6 +18,7 @@ class TSingleInstance : public QObject {
 
 public:
     explicit TSingleInstance(const QString& settingsPath, QObject* parent = nullptr);
+    ~TSingleInstance() override;
 
     // True when a running copy on the same settings file answered that it came to the
     // front: this start ends. Otherwise this copy now takes the requests of later starts
@@ -47,10 +47,11 @@ Q_SIGNALS:
     void RaiseRequested();
 
 private:
+    class Request;
     void Answer();
 
     QString FName;
-    QLocalServer* FServer = nullptr;
+    int FServer = -1;  // the listening socket, once this copy holds the name
     // The socket this copy listens on, as the file system knows it.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> FSocketFile;
     int FConnections = 0;

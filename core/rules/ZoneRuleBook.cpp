@@ -59,11 +59,12 @@ std::string ZoneDisplayName(const std::string& zone, const TIME_ZONE_INFORMATION
 
 TZoneRuleBook::TZoneRuleBook(std::string zoneinfoDir) : dir_(std::move(zoneinfoDir)) {}
 
-TZoneRuleBook::Zone& TZoneRuleBook::Load(const std::string& name) {
+TZoneRuleBook::Zone& TZoneRuleBook::Load(const std::string& name, sys_seconds now) {
     Zone& zone = zones_[name];
-    if (!zone.timeline || zone.stale) {
+    if (!zone.timeline || zone.stale || now < zone.keptFrom) {
         if (std::optional<TZoneTimeline> timeline = ReadTimeline(dir_ + "/" + name)) {
             zone.timeline = std::move(timeline);
+            zone.keptFrom = sys_seconds::min();
             zone.fit.reset();
         }
         zone.stale = false;
@@ -72,12 +73,16 @@ TZoneRuleBook::Zone& TZoneRuleBook::Load(const std::string& name) {
 }
 
 const TFittedRules* TZoneRuleBook::RulesAt(const std::string& name, sys_seconds now) {
-    Zone& zone = Load(name);
+    Zone& zone = Load(name, now);
     if (!zone.timeline) {
         return nullptr;
     }
     if (!zone.fit || now < zone.fit->from || now >= zone.fit->refitAt) {
         zone.fit = FitZoneRules(*zone.timeline, now);
+        if (now > zone.keptFrom) {
+            zone.timeline->KeepFrom(now);
+            zone.keptFrom = now;
+        }
     }
     return &*zone.fit;
 }

@@ -56,12 +56,15 @@ public:
 
 private:
     struct Zone {
+        // Only what lies ahead of the last fit is kept; a clock set back before that
+        // reads the file again.
         std::optional<TZoneTimeline> timeline;
+        std::chrono::sys_seconds keptFrom = std::chrono::sys_seconds::min();
         std::optional<TFittedRules> fit;
         bool stale = false;  // the file is to be read again
     };
 
-    Zone& Load(const std::string& name);
+    Zone& Load(const std::string& name, std::chrono::sys_seconds now);
 
     std::string dir_;
     std::map<std::string, Zone> zones_;

@@ -25,6 +25,19 @@ std::optional<TZoneTimeline> TZoneTimeline::FromTzif(const TTzif& tzif) {
     return timeline;
 }
 
+void TZoneTimeline::KeepFrom(sys_seconds t) {
+    const auto next = std::upper_bound(
+        transitions_.begin(), transitions_.end(), t,
+        [](sys_seconds value, const TZoneChange& change) { return value < change.at; });
+    if (next == transitions_.begin()) {
+        return;
+    }
+    // The transition in force at `t` stays: it holds the state, and the last one marks
+    // where the footer takes over.
+    transitions_.erase(transitions_.begin(), std::prev(next));
+    transitions_.shrink_to_fit();
+}
+
 bool TZoneTimeline::FooterGoverns(sys_seconds t) const {
     return footer_ && (transitions_.empty() || t >= transitions_.back().at);
 }

@@ -33,6 +33,11 @@ public:
     std::vector<TZoneChange> ChangesIn(std::chrono::sys_seconds from,
                                        std::chrono::sys_seconds to) const;
 
+    // Forgets the transitions that no moment from `t` on needs: StateAt and ChangesIn
+    // answer as before for every time from `t`, and no longer for earlier ones. A file
+    // of a century of transitions shrinks to the few still ahead.
+    void KeepFrom(std::chrono::sys_seconds t);
+
 private:
     std::vector<TZoneChange> FooterChanges(int fromYear, int toYear) const;
     bool FooterGoverns(std::chrono::sys_seconds t) const;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <tuple>
 
 #include "core/model/TimeZones.h"
 #include "core/model/ZoneConversion.h"
@@ -170,13 +171,18 @@ TEST(RuleBookSweepSystem, UnusualZonesOfTheInstalledDatabase) {
 
 // A jump of the system clock is just another moment: rules fitted in 1970 give way at
 // the first tick after the clock is set, and so do rules fitted in 2035 when it is set
-// back.
+// back, even to years whose transitions the book had let go of since.
 TEST(RuleBook, FollowsTheClockWhereverItJumps) {
-    const std::string path = std::string(VT_ZONEINFO_SLIM) + "/Test/Berlin";
-    for (const auto& [before, after] :
-         {std::pair{sys_seconds(), test::UnixSeconds(2027, 7, 1)},
-          std::pair{test::UnixSeconds(2035, 1, 1), test::UnixSeconds(2027, 7, 1)}}) {
-        TZoneRuleBook book(VT_ZONEINFO_SLIM);
+    for (const auto& [dir, before, after] :
+         {std::tuple{VT_ZONEINFO_SLIM, sys_seconds(), test::UnixSeconds(2027, 7, 1)},
+          std::tuple{VT_ZONEINFO_SLIM, test::UnixSeconds(2035, 1, 1),
+                     test::UnixSeconds(2027, 7, 1)},
+          std::tuple{VT_ZONEINFO_FAT, test::UnixSeconds(2035, 1, 1), test::UnixSeconds(1985, 7, 1)},
+          std::tuple{VT_ZONEINFO_SLIM, test::UnixSeconds(2026, 1, 1),
+                     test::UnixSeconds(1979, 1, 1)}}) {
+        SCOPED_TRACE(testing::Message() << dir << ": " << before << " to " << after);
+        const std::string path = std::string(dir) + "/Test/Berlin";
+        TZoneRuleBook book(dir);
         TTimeZoneList catalogue;
         catalogue.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{"Test/Berlin", "", {}}));
         book.Refresh(catalogue, before);

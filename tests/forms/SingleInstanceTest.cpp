@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QThread>
-#include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -145,7 +145,7 @@ TEST_F(Running, ASecondStartRaisesTheFirstAndATakeOverIsNoticed) {
     // A copy that did not answer is replaced: the later one takes the name, and the
     // first can tell, and ask the one now running to come to the front.
     TSingleInstance third(settings);
-    QLocalServer::removeServer(name);
+    QFile::remove(name);  // what a start does when the running copy does not answer
     EXPECT_FALSE(third.HandOver(200));
     EXPECT_TRUE(first->TakenOver());
     QSignalSpy thirdRaised(&third, &TSingleInstance::RaiseRequested);
