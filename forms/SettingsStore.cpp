@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 #include "core/settings/AtomicFile.h"
 #include "core/settings/SavedZoneFinder.h"
@@ -71,7 +72,7 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
         FWritten = DigestOfFile(FPaths.write.toStdString());
     }
     if (records.size() > most) {
-        std::vector<TSavedClock> kept(records.begin() + static_cast<long>(most), records.end());
+        const std::span<TSavedClock> kept(records.begin() + static_cast<long>(most), records.end());
         // Each save vouches that the file's positions count in the catalogue of the day:
         // a kept record whose position counts in this one is kept by its zone's name from
         // now on, so that it keeps its zone through the next update of the database.
@@ -139,10 +140,9 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
     }
     const TWriteOutcome outcome = WriteFileAtomically(path, bytes);
     if (outcome != TWriteOutcome::kWritten) {
-        return {false,
-                outcome == TWriteOutcome::kWriteProtected
-                    ? WriteProtectedReason(path)
-                    : QString::fromLocal8Bit(std::strerror(errno))};
+        return {false, outcome == TWriteOutcome::kWriteProtected
+                           ? WriteProtectedReason(path)
+                           : QString::fromLocal8Bit(std::strerror(errno))};
     }
     FWritten = Digest(bytes);
     return {true, {}};

@@ -138,6 +138,14 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Local time</source>
         <translation>التوقيت المحلي</translation>
     </message>
+    <message>
+        <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>
+        <translation>تغيّرت الساعات خارج هذه النافذة منذ أن قرأتها: من نسخة أخرى من %1، أو في الملف %2 نفسه. تعرض النافذة الآن الساعات كما حُفظت هناك؛ ولم يُحفظ آخر تغيير أُجري فيها.</translation>
+    </message>
+    <message>
+        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
+        <translation>تولّت نسخة أخرى من %1 هذه الساعات وحفظتها. تُغلق هذه النسخة دون حفظ، وتظهر النسخة الأخرى في المقدمة.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -134,6 +134,14 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
         <source>Local time</source>
         <translation>Ortszeit</translation>
     </message>
+    <message>
+        <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>
+        <translation>Die Uhren wurden außerhalb dieses Fensters geändert, seit es sie gelesen hat: von einer anderen Kopie von %1 oder direkt in der Datei %2. Das Fenster zeigt jetzt die Uhren so, wie sie dort gespeichert sind; seine eigene letzte Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
+        <translation>Eine andere Kopie von %1 hat diese Uhren übernommen und gespeichert. Diese Kopie wird ohne Speichern geschlossen; die andere wird in den Vordergrund geholt.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

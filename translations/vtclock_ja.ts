@@ -133,6 +133,14 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Local time</source>
         <translation>現地時刻</translation>
     </message>
+    <message>
+        <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>
+        <translation>このウィンドウが読み込んだ後、時計がウィンドウの外で変更されました（%1 の別のコピー、またはファイル %2 の直接の編集による）。ウィンドウはそこに保存されている時計を表示します。このウィンドウでの最後の変更は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
+        <translation>%1 の別のコピーがこれらの時計を引き継いで保存しました。このコピーは保存せずに終了し、もう一方が前面に表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

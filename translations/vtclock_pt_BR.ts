@@ -134,6 +134,14 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <source>Local time</source>
         <translation>Hora local</translation>
     </message>
+    <message>
+        <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>
+        <translation>Os relógios foram alterados fora desta janela depois que ela os leu: por outra cópia do %1 ou diretamente no arquivo %2. A janela agora mostra os relógios como estão salvos lá; a última alteração feita nela não foi salva.</translation>
+    </message>
+    <message>
+        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
+        <translation>Outra cópia do %1 assumiu estes relógios e os salvou. Esta cópia será fechada sem salvar; a outra virá para a frente.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -135,6 +135,14 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Local time</source>
         <translation>Местное время</translation>
     </message>
+    <message>
+        <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>
+        <translation>Часы были изменены вне этого окна после того, как оно их прочитало: другой копией %1 или прямо в файле %2. Теперь окно показывает часы так, как они там сохранены; его последнее изменение не сохранено.</translation>
+    </message>
+    <message>
+        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
+        <translation>Другая копия %1 взяла эти часы на себя и сохранила их. Эта копия закрывается без сохранения; другая выводится на передний план.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

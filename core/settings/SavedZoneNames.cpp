@@ -43,11 +43,7 @@ std::optional<std::vector<std::string_view>> Lines(std::string_view text) {
 
 // What identifies a record in both files: its index line as written, and its alias.
 std::string RecordKey(const TSavedClock& clock) {
-    const std::string settings = WriteSettings({clock});
-    const std::size_t indexEnd = settings.find('\r');
-    const std::size_t aliasStart = settings.find('\n', indexEnd + 2) + 1;
-    return settings.substr(0, indexEnd) + '\t' +
-           settings.substr(aliasStart, settings.size() - 2 - aliasStart);
+    return IndexLine(clock) + '\t' + CleanAlias(clock.alias);
 }
 
 void NameRecord(TSavedClock& clock, std::string_view name) {
@@ -84,7 +80,7 @@ std::string WriteZoneNames(const std::vector<TSavedClock>& clocks, std::string_v
     return std::string(kHeader) + std::string(catalogue) + "\n" + ZoneNameEntries(clocks);
 }
 
-std::string ZoneNameEntries(const std::vector<TSavedClock>& clocks) {
+std::string ZoneNameEntries(std::span<const TSavedClock> clocks) {
     std::string out;
     for (const TSavedClock& clock : clocks) {
         const bool named = IsSafeZoneName(clock.zoneName);

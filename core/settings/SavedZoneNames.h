@@ -4,6 +4,7 @@
 // of this file read the settings file as always.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ std::string CatalogueFingerprint(const TTimeZoneList& zones);
 // `zoneUnsure` keeps that mark.
 std::string WriteZoneNames(const std::vector<TSavedClock>& clocks, std::string_view catalogue);
 // The companion's entries alone, to follow those of WriteZoneNames.
-std::string ZoneNameEntries(const std::vector<TSavedClock>& clocks);
+std::string ZoneNameEntries(std::span<const TSavedClock> clocks);
 
 // Gives each record whose index line and alias stand in `companion` its zone name, the
 // entries of equal records in order. A record left without a name whose positions come from another

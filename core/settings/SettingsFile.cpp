@@ -1,5 +1,6 @@
 #include "core/settings/SettingsFile.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -183,6 +184,8 @@ std::string DecodeLine(std::string_view line) {
 
 std::vector<TSavedClock> ReadSettings(std::string_view bytes) {
     std::vector<TSavedClock> clocks;
+    // Three lines a record: a large file's records are placed once, not moved as it grows.
+    clocks.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) / 3 + 1);
     TLineReader reader(bytes);
     // The end of the file is looked for only before an index line.
     while (!reader.Eof()) {
@@ -204,18 +207,21 @@ std::vector<TSavedClock> ReadSettings(std::string_view bytes) {
     return clocks;
 }
 
-std::string WriteSettings(const std::vector<TSavedClock>& clocks) {
+std::string IndexLine(const TSavedClock& clock) {
+    if (IsNumberLine(clock.indexText)) {
+        return clock.indexText;
+    }
+    // The one index the decimal form cannot carry back (an old file's "$80000000") stays
+    // hexadecimal.
+    return clock.zoneIndex == std::numeric_limits<std::int32_t>::min()
+               ? std::string("$80000000")
+               : std::to_string(clock.zoneIndex);
+}
+
+std::string WriteSettings(std::span<const TSavedClock> clocks) {
     std::string bytes;
     for (const TSavedClock& clock : clocks) {
-        // The one index the decimal form cannot carry back (an old file's "$80000000")
-        // stays hexadecimal.
-        if (IsNumberLine(clock.indexText)) {
-            bytes += clock.indexText + "\r\n";
-        } else {
-            bytes += clock.zoneIndex == std::numeric_limits<std::int32_t>::min()
-                         ? std::string("$80000000\r\n")
-                         : std::to_string(clock.zoneIndex) + "\r\n";
-        }
+        bytes += IndexLine(clock) + "\r\n";
         bytes += clock.amPm ? "T\r\n" : "F\r\n";
         bytes += CleanAlias(clock.alias) + "\r\n";
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,12 @@ struct TSavedClock {
 };
 
 // Aliases are written cleaned (CleanAlias).
-std::string WriteSettings(const std::vector<TSavedClock>& clocks);
+std::string WriteSettings(std::span<const TSavedClock> clocks);
+inline std::string WriteSettings(const std::vector<TSavedClock>& clocks) {
+    return WriteSettings(std::span<const TSavedClock>(clocks));
+}
+// The record's index line as WriteSettings writes it, without its line end.
+std::string IndexLine(const TSavedClock& clock);
 
 // The alias with every control character (C0, DEL, C1: line breaks, Ctrl-Z, tabs)
 // turned into a space.

@@ -21,7 +21,7 @@ namespace {
 TEST(SettingsFile, WritesThreeCrLfLinesPerClock) {
     EXPECT_EQ(WriteSettings({{5, true, "Tokyo office"}, {0, false, ""}}),
               "5\r\nT\r\nTokyo office\r\n0\r\nF\r\n\r\n");
-    EXPECT_EQ(WriteSettings({}), "");
+    EXPECT_EQ(WriteSettings(std::vector<TSavedClock>{}), "");
     EXPECT_EQ(WriteSettings({{-3, false, " x "}}), "-3\r\nF\r\n x \r\n");
     EXPECT_EQ(WriteSettings({{std::numeric_limits<std::int32_t>::min(), false, ""}}),
               "$80000000\r\nF\r\n\r\n")
