@@ -1,6 +1,7 @@
 // The commands that open a dialog.
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtCore/QTimeZone>
 
 #include "components/ClockEnvironment.h"
@@ -17,7 +18,9 @@ void TClockForm::SelectTZItemClick(QObject*) {
     if (FCurClock == nullptr) {
         return;
     }
-    TMyQorClock* const clock = FCurClock;
+    // The clock may be gone when the dialog closes: a save meanwhile may have found the
+    // file changed by another copy, and the window took up that file's clocks.
+    const QPointer<TMyQorClock> clock = FCurClock;
     auto dialog = std::make_unique<TTZSelectDlg>(this);
     std::vector<QString> names;
     names.reserve(FTimeZones.size());
@@ -32,6 +35,9 @@ void TClockForm::SelectTZItemClick(QObject*) {
     CentreOnScreen(*dialog);
     const int result = dialog->exec();
     const int index = dialog->ItemIndex();
+    if (!clock) {
+        return;
+    }
     if (result == mrOk && index != -1) {
         clock->LocalTime = false;
         clock->FTimeZone = FTimeZones[index]->TZI;

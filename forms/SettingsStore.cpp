@@ -116,7 +116,8 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
         return {true, {}};
     }
     const std::string path = FPaths.write.toStdString();
-    if (FWritten && DigestOfFile(path) != *FWritten) {
+    // A file removed meanwhile held no one's clocks: this window's are written.
+    if (FWritten && PathExists(path) && DigestOfFile(path) != *FWritten) {
         return {false, {}, true};
     }
     if (IsWriteProtected(path)) {

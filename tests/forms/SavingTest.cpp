@@ -125,6 +125,29 @@ TEST_F(Saving, AFileChangedElsewhereIsNeverOverwritten) {
     EXPECT_EQ(FileBytes(), other);
 }
 
+// A save due while the zone dialog is open finds the file changed: the window takes up
+// the file's clocks, and the dialog's answer has no clock left to go to.
+TEST_F(Saving, AReloadUnderTheZoneDialogLeavesItsAnswerNowhere) {
+    std::ofstream(SettingsPath(), std::ios::binary) << "2\r\nF\r\nTokyo office\r\n";
+    auto form = Start();
+    RightClick(*form, form->Clocks()->front());
+    form->FormatItem->trigger();
+    const std::string other = "1\r\nF\r\nNew York\r\n";
+    std::ofstream(SettingsPath(), std::ios::binary) << other;
+    RightClick(*form, form->Clocks()->front());
+    test::WithModal<TTZSelectDlg>([&] { form->SelectTZItem->trigger(); },
+                                  [&](TTZSelectDlg& dialog) {
+                                      EXPECT_TRUE(SavedWithin(*form, 2000));
+                                      dialog.SetItemIndex(0);
+                                      dialog.OKBtn->click();
+                                  });
+    ASSERT_EQ(form->Clocks()->size(), 1u);
+    EXPECT_EQ(form->Clocks()->front()->Hint, u"New York");
+    EXPECT_EQ(form->Clocks()->front()->Tag, 1);
+    EXPECT_FALSE(form->SavePending());
+    EXPECT_EQ(FileBytes(), other);
+}
+
 // More records than a window shows: the first ones are shown, the user is told, and the
 // rest stay in the file as they were.
 TEST_F(Saving, AFileOfManyClocksShowsAWindowfulAndKeepsTheRest) {
