@@ -6,6 +6,7 @@
 
 #include "core/settings/AtomicFile.h"
 #include "forms/Application.h"
+#include "forms/DialogText.h"
 #include "forms/Main.h"
 #include "forms/Translations.h"
 #include "forms/WindowState.h"
@@ -223,7 +224,7 @@ void TClockForm::SaveClocks(bool closing) {
                 Tell(tr("The clocks were changed outside this window since it read them: by "
                         "another copy of %1, or in the file %2 itself. The window now shows "
                         "the clocks as saved there; its own last change was not saved.")
-                         .arg(QStringLiteral("Vantri.Clock"), FStore.Path()));
+                         .arg(QStringLiteral("Vantri.Clock"), LeftToRight(FStore.Path())));
             }
         }
         return;
@@ -248,7 +249,7 @@ void TClockForm::SaveClocks(bool closing) {
         FSaveFailure = result.reason;
         Tell(tr("The clocks could not be saved to %1.\n\n%2\n\nThey are kept while the "
                 "clock runs, and saving is tried again at the next change.")
-                 .arg(FStore.Path(), result.reason));
+                 .arg(LeftToRight(FStore.Path()), result.reason));
     }
 }
 

@@ -32,4 +32,8 @@ void MirrorForLayoutDirection(QWidget& dialog) {
     }
 }
 
+QString LeftToRight(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);  // LEFT-TO-RIGHT ISOLATE ... POP
+}
+
 }  // namespace vt

@@ -10,6 +10,10 @@ namespace vt {
 // buttons read as every other dialog of the desktop.
 QString StandardButtonText(QDialogButtonBox::StandardButton button);
 
+// Text that reads left to right whatever surrounds it (a path, a zone's name) inside a
+// translated sentence: isolated, so a right-to-left sentence does not move its slashes.
+QString LeftToRight(const QString& text);
+
 // Lays the dialog out in the application's direction: under a right-to-left language
 // every child placed by coordinates moves to the mirrored place.
 void MirrorForLayoutDirection(QWidget& dialog);

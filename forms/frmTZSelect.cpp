@@ -122,7 +122,7 @@ void TTZSelectDlg::Filter() {
             if (layoutDirection() == Qt::RightToLeft) {
                 // A zone's name reads left to right in a right-to-left list too: isolated,
                 // "(UTC+09:00)" stays in front of the name.
-                shown = QChar(0x2066) + shown + QChar(0x2069);
+                shown = LeftToRight(shown);
             }
             auto* item = new QListWidgetItem(shown);
             item->setData(Qt::UserRole, static_cast<int>(hit.row));
