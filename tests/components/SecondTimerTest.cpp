@@ -112,9 +112,14 @@ TEST_F(SecondTimer, TimersShareOneWakeUpAndMayStopEachOtherOnATick) {
 }
 
 #ifdef __linux__
-// The kernel tells a step of the real-time clock. Setting the clock needs the right to
-// (root in CI); the step is to the time just read, a few microseconds back.
+// The kernel tells a step of the real-time clock. The step is to the time just read, a
+// few microseconds back, but it is still a change of the host's clock: the test runs
+// only when asked, by hand, as root (the README gives the command), with
+// VTCLOCK_MAY_SET_CLOCK=1.
 TEST(ClockChangesKernel, ASetClockIsTold) {
+    if (qEnvironmentVariable("VTCLOCK_MAY_SET_CLOCK") != u"1") {
+        GTEST_SKIP() << "sets the host's clock: run by hand with VTCLOCK_MAY_SET_CLOCK=1";
+    }
     QSignalSpy told(&ClockChanges(), &TClockChanges::Changed);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
