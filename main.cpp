@@ -201,14 +201,18 @@ int main(int argc, char** argv) {
     vt::TClockForm form(std::move(setup));
     QObject::connect(&instance, &vt::TSingleInstance::RaiseRequested, &form,
                      [&form] { BringToFront(form); });
-    // This copy was stopped long enough for a later start to take over, and the file
-    // has been saved since by the copy now running: that one keeps the clocks.
-    QObject::connect(&form, &vt::TClockForm::SettingsChangedElsewhere, &form, [&] {
+    // This copy was stopped long enough for a later start to take over: the copy now
+    // running keeps the clocks, and this one hands over at its next save, or when its
+    // save finds the file saved by the other.
+    const auto handOverIfTakenOver = [&] {
         if (instance.TakenOver()) {
             form.LeaveToAnotherCopy();
             instance.RaiseRunningCopy();
         }
-    });
+    };
+    QObject::connect(&form, &vt::TClockForm::Saving, &form, handOverIfTakenOver);
+    QObject::connect(&form, &vt::TClockForm::SettingsChangedElsewhere, &form,
+                     handOverIfTakenOver);
     form.setWindowTitle(QStringLiteral("Vantri.Clock"));
     vt::CloseOnTerminationSignals(form);
     // The end of the desktop session closes the window too.

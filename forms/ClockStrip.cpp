@@ -194,8 +194,11 @@ void TClockForm::ClocksChanged() {
 }
 
 void TClockForm::SaveClocks(bool closing) {
+    if (!closing) {
+        Q_EMIT Saving();
+    }
     if (!FClocks) {
-        return;  // saved already: the window closed before
+        return;  // saved already: the window closed before, or a handler closed it
     }
     FLastSave.start();
     std::vector<TSavedClock> saved;
@@ -268,8 +271,8 @@ void TClockForm::ReloadClocks() {
 void TClockForm::LeaveToAnotherCopy() {
     FSaveTimer->stop();
     FClocks.reset();  // nothing of this window's is saved
-    Tell(tr("Another copy of %1 has taken over these clocks and saved them. This copy "
-            "closes without saving; the other one comes to the front.")
+    Tell(tr("Another copy of %1 has taken over these clocks. This copy closes without "
+            "saving; the other one comes to the front.")
              .arg(QStringLiteral("Vantri.Clock")));
     close();
 }

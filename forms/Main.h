@@ -122,6 +122,9 @@ public:
     void LeaveToAnotherCopy();
 
 Q_SIGNALS:
+    // A change is about to be saved (not the save at close): a handler may still close
+    // the window without saving.
+    void Saving();
     // A save found the settings file changed by someone else since this window read or
     // wrote it, and left it as it is. Unless a handler closes the window, it then shows
     // the clocks as the file has them.

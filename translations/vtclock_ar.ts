@@ -143,8 +143,8 @@ They are kept while the clock runs, and saving is tried again at the next change
         <translation>تغيّرت الساعات خارج هذه النافذة منذ أن قرأتها: من نسخة أخرى من %1، أو في الملف %2 نفسه. تعرض النافذة الآن الساعات كما حُفظت هناك؛ ولم يُحفظ آخر تغيير أُجري فيها.</translation>
     </message>
     <message>
-        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
-        <translation>تولّت نسخة أخرى من %1 هذه الساعات وحفظتها. تُغلق هذه النسخة دون حفظ، وتظهر النسخة الأخرى في المقدمة.</translation>
+        <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
+        <translation>تولّت نسخة أخرى من %1 هذه الساعات. تُغلق هذه النسخة دون حفظ، وتظهر النسخة الأخرى في المقدمة.</translation>
     </message>
 </context>
 <context>

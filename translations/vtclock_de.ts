@@ -139,8 +139,8 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
         <translation>Die Uhren wurden außerhalb dieses Fensters geändert, seit es sie gelesen hat: von einer anderen Kopie von %1 oder direkt in der Datei %2. Das Fenster zeigt jetzt die Uhren so, wie sie dort gespeichert sind; seine eigene letzte Änderung wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
-        <translation>Eine andere Kopie von %1 hat diese Uhren übernommen und gespeichert. Diese Kopie wird ohne Speichern geschlossen; die andere wird in den Vordergrund geholt.</translation>
+        <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
+        <translation>Eine andere Kopie von %1 hat diese Uhren übernommen. Diese Kopie wird ohne Speichern geschlossen; die andere wird in den Vordergrund geholt.</translation>
     </message>
 </context>
 <context>

@@ -139,8 +139,8 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
         <translation>Los relojes se modificaron fuera de esta ventana después de que los leyera: en otra copia de %1 o directamente en el archivo %2. La ventana muestra ahora los relojes tal como están guardados allí; su último cambio no se guardó.</translation>
     </message>
     <message>
-        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
-        <translation>Otra copia de %1 ha tomado el control de estos relojes y los ha guardado. Esta copia se cierra sin guardar; la otra pasa al primer plano.</translation>
+        <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
+        <translation>Otra copia de %1 ha tomado el control de estos relojes. Esta copia se cierra sin guardar; la otra pasa al primer plano.</translation>
     </message>
 </context>
 <context>

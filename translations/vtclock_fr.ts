@@ -136,11 +136,11 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>
-        <translation>Les horloges ont été modifiées en dehors de cette fenêtre depuis qu&apos;elle les a lues : par une autre copie de %1, ou directement dans le fichier %2. La fenêtre affiche maintenant les horloges telles qu&apos;elles y sont enregistrées ; sa propre dernière modification n&apos;a pas été enregistrée.</translation>
+        <translation>Les horloges ont été modifiées en dehors de cette fenêtre depuis qu&apos;elle les a lues&#xa0;: par une autre copie de %1, ou directement dans le fichier %2. La fenêtre affiche maintenant les horloges telles qu&apos;elles y sont enregistrées&#xa0;; sa propre dernière modification n&apos;a pas été enregistrée.</translation>
     </message>
     <message>
-        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
-        <translation>Une autre copie de %1 a repris ces horloges et les a enregistrées. Cette copie se ferme sans enregistrer ; l&apos;autre passe au premier plan.</translation>
+        <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
+        <translation>Une autre copie de %1 a repris ces horloges. Cette copie se ferme sans enregistrer ; l&apos;autre passe au premier plan.</translation>
     </message>
 </context>
 <context>

@@ -139,8 +139,8 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
         <translation>Gli orologi sono stati modificati fuori da questa finestra dopo che li ha letti: da un&apos;altra copia di %1 o direttamente nel file %2. La finestra ora mostra gli orologi come sono salvati lì; la sua ultima modifica non è stata salvata.</translation>
     </message>
     <message>
-        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
-        <translation>Un&apos;altra copia di %1 ha preso in carico questi orologi e li ha salvati. Questa copia si chiude senza salvare; l&apos;altra passa in primo piano.</translation>
+        <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
+        <translation>Un&apos;altra copia di %1 ha preso in carico questi orologi. Questa copia si chiude senza salvare; l&apos;altra passa in primo piano.</translation>
     </message>
 </context>
 <context>

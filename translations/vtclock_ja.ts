@@ -138,8 +138,8 @@ They are kept while the clock runs, and saving is tried again at the next change
         <translation>このウィンドウが読み込んだ後、時計がウィンドウの外で変更されました（%1 の別のコピー、またはファイル %2 の直接の編集による）。ウィンドウはそこに保存されている時計を表示します。このウィンドウでの最後の変更は保存されていません。</translation>
     </message>
     <message>
-        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
-        <translation>%1 の別のコピーがこれらの時計を引き継いで保存しました。このコピーは保存せずに終了し、もう一方が前面に表示されます。</translation>
+        <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
+        <translation>%1 の別のコピーがこれらの時計を引き継ぎました。このコピーは保存せずに終了し、もう一方が前面に表示されます。</translation>
     </message>
 </context>
 <context>

@@ -139,8 +139,8 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <translation>Os relógios foram alterados fora desta janela depois que ela os leu: por outra cópia do %1 ou diretamente no arquivo %2. A janela agora mostra os relógios como estão salvos lá; a última alteração feita nela não foi salva.</translation>
     </message>
     <message>
-        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
-        <translation>Outra cópia do %1 assumiu estes relógios e os salvou. Esta cópia será fechada sem salvar; a outra virá para a frente.</translation>
+        <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
+        <translation>Outra cópia do %1 assumiu estes relógios. Esta cópia será fechada sem salvar; a outra virá para a frente.</translation>
     </message>
 </context>
 <context>

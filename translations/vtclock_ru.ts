@@ -140,8 +140,8 @@ They are kept while the clock runs, and saving is tried again at the next change
         <translation>Часы были изменены вне этого окна после того, как оно их прочитало: другой копией %1 или прямо в файле %2. Теперь окно показывает часы так, как они там сохранены; его последнее изменение не сохранено.</translation>
     </message>
     <message>
-        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
-        <translation>Другая копия %1 взяла эти часы на себя и сохранила их. Эта копия закрывается без сохранения; другая выводится на передний план.</translation>
+        <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
+        <translation>Другая копия %1 взяла эти часы на себя. Эта копия закрывается без сохранения; другая выводится на передний план.</translation>
     </message>
 </context>
 <context>

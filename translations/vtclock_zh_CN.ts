@@ -138,8 +138,8 @@ They are kept while the clock runs, and saving is tried again at the next change
         <translation>自此窗口读取时钟以来，时钟已在窗口之外被更改：由 %1 的另一个副本，或直接在文件 %2 中。窗口现在显示其中保存的时钟；本窗口最后的更改未保存。</translation>
     </message>
     <message>
-        <source>Another copy of %1 has taken over these clocks and saved them. This copy closes without saving; the other one comes to the front.</source>
-        <translation>%1 的另一个副本已接管并保存了这些时钟。此副本将不保存而关闭；另一个副本将显示在前面。</translation>
+        <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
+        <translation>%1 的另一个副本已接管这些时钟。此副本将不保存而关闭；另一个副本将显示在前面。</translation>
     </message>
 </context>
 <context>

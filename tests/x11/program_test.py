@@ -64,31 +64,34 @@ def pause(seconds=0.2):
     time.sleep(seconds)
 
 
-def resumed_copy_hands_over(program):
-    # A first copy stopped long enough for a second start to take over; the user changes
-    # a clock in the second, then, the first resumed, in the first: the first does not
-    # save over the second's change, but hands over to it and closes.
+def resumed_copy_hands_over(program, second_saves_first):
+    # A first copy stopped long enough for a second start to take over; the first is
+    # resumed and the user changes a clock there, after a change in the second or before
+    # any: either way the first does not save, but hands over to the second and closes.
+    label = "after the second saved" if second_saves_first else "before the second saved"
     program.write_settings(b"1\r\nF\r\nOne\r\n")
     first = program.start()
     program.shows_window(first)
     first_window = visible_windows(first.pid)[0]
     first.send_signal(signal.SIGSTOP)
     second = program.start()
-    if not check(program.shows_window(second), "a second copy starts beside a stopped one"):
+    if not check(program.shows_window(second), f"{label}: a second copy starts beside a stopped one"):
         return
     second_window = visible_windows(second.pid)[0]
     subprocess.run(["xdotool", "windowmove", second_window, "20", "20"])
     wait_for(lambda: "Position: 20,20" in subprocess.run(
         ["xdotool", "getwindowgeometry", second_window], capture_output=True, text=True).stdout)
-    switch_first_clock(second_window)
-    theirs = b"1\r\nT\r\nOne\r\n"
-    check(wait_for(lambda: program.read_settings() == theirs), "the second copy saves a change")
+    theirs = b"1\r\nF\r\nOne\r\n"
+    if second_saves_first:
+        switch_first_clock(second_window)
+        theirs = b"1\r\nT\r\nOne\r\n"
+        check(wait_for(lambda: program.read_settings() == theirs), f"{label}: the second saves")
 
     first.send_signal(signal.SIGCONT)
     pause(0.5)
     switch_first_clock(first_window)
     box = wait_for(lambda: len(visible_windows(first.pid)) > 1 and visible_windows(first.pid))
-    check(bool(box), "the first copy tells the user it hands over")
+    check(bool(box), f"{label}: the first copy tells the user it hands over")
     for window in box or []:
         if window != first_window:
             subprocess.run(["xdotool", "windowactivate", window])
@@ -98,12 +101,12 @@ def resumed_copy_hands_over(program):
         status = first.wait(10)
     except subprocess.TimeoutExpired:
         status = None
-    check(status == 0, "and closes", str(status))
-    check(program.read_settings() == theirs, "without saving over the second's change",
+    check(status == 0, f"{label}: and closes", str(status))
+    check(program.read_settings() == theirs, f"{label}: without saving over the second's clocks",
           repr(program.read_settings()))
     second.terminate()
     check(second.wait(10) == 0 and program.read_settings() == theirs,
-          "the second keeps its clocks at close", repr(program.read_settings()))
+          f"{label}: the second keeps its clocks at close", repr(program.read_settings()))
 
 
 def a_signal_ends_it_with_a_box_up(program):
@@ -162,7 +165,8 @@ def main():
     with Program(sys.argv[1]) as program:
         signals_save(program)
         second_copies_start(program)
-        resumed_copy_hands_over(program)
+        resumed_copy_hands_over(program, second_saves_first=True)
+        resumed_copy_hands_over(program, second_saves_first=False)
         a_signal_ends_it_with_a_box_up(program)
         command_line(program)
     return check.summary()
