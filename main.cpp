@@ -211,8 +211,7 @@ int main(int argc, char** argv) {
         }
     };
     QObject::connect(&form, &vt::TClockForm::Saving, &form, handOverIfTakenOver);
-    QObject::connect(&form, &vt::TClockForm::SettingsChangedElsewhere, &form,
-                     handOverIfTakenOver);
+    QObject::connect(&form, &vt::TClockForm::SettingsChangedElsewhere, &form, handOverIfTakenOver);
     form.setWindowTitle(QStringLiteral("Vantri.Clock"));
     vt::CloseOnTerminationSignals(form);
     // The end of the desktop session closes the window too.
