@@ -101,7 +101,11 @@ std::optional<QPoint> X11ScreenPosition(QWindow* window) {
     return position;
 }
 
-bool X11PositionRecordIsRight(QWindow* window, QPoint real) {
+namespace {
+
+// Whether Qt's record of the window's position says where the X server has it at `real`
+// (in the server's device pixels), as far as whole device-independent pixels can.
+bool PositionRecordIsRight(QWindow* window, QPoint real) {
     // The X server counts device pixels, Qt's record device-independent ones, scaled
     // about the top left corner of the window's screen, which itself is not scaled.
     const qreal ratio = window->devicePixelRatio();
@@ -112,10 +116,12 @@ bool X11PositionRecordIsRight(QWindow* window, QPoint real) {
     return std::abs(recorded.x() - real.x()) < ratio && std::abs(recorded.y() - real.y()) < ratio;
 }
 
+}  // namespace
+
 bool SyncX11Position(QWindow* window) {
     xcb_connection_t* connection = X11Connection();
     const std::optional<QPoint> real = X11ScreenPosition(window);
-    if (connection == nullptr || !real || X11PositionRecordIsRight(window, *real)) {
+    if (connection == nullptr || !real || PositionRecordIsRight(window, *real)) {
         return false;
     }
     // ICCCM 4.1.5: a window manager answers a configure request that does not resize

@@ -23,10 +23,6 @@ bool RequestNetActiveWindow(QWindow* window);
 // window that was positioned after its native window was made.
 std::optional<QPoint> X11ScreenPosition(QWindow* window);
 
-// Whether Qt's record of the window's position says where the X server has it at
-// `real` (in the server's device pixels), as far as whole device-independent pixels can.
-bool X11PositionRecordIsRight(QWindow* window, QPoint real);
-
 // Puts Qt's record of the window's position right where it has gone stale: asks the
 // window manager to move the window where it already is, which it answers with the
 // window's true place. Does nothing off X11 or when the record is right; true when it

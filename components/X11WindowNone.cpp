@@ -16,10 +16,6 @@ std::optional<QPoint> X11ScreenPosition(QWindow*) {
     return std::nullopt;
 }
 
-bool X11PositionRecordIsRight(QWindow*, QPoint) {
-    return true;
-}
-
 bool SyncX11Position(QWindow*) {
     return false;
 }

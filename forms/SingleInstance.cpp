@@ -162,6 +162,8 @@ TSingleInstance::TSingleInstance(const QString& settingsPath, QObject* parent)
     : QObject(parent), FName(ServerName(settingsPath)) {}
 
 TSingleInstance::~TSingleInstance() {
+    // Requests still open go first: each counts itself off this copy's connections.
+    qDeleteAll(findChildren<Request*>(Qt::FindDirectChildrenOnly));
     if (FServer >= 0) {
         // The name goes with this copy, unless a later start has taken it over.
         if (!TakenOver()) {
