@@ -33,7 +33,9 @@ void TZoneTimeline::KeepFrom(sys_seconds t) {
         return;
     }
     // The transition in force at `t` stays: it holds the state, and the last one marks
-    // where the footer takes over.
+    // where the footer takes over. Asked of an earlier time after all, the timeline says
+    // the state at `t` rather than the file's first, often local mean time.
+    beforeFirst_ = std::prev(next)->state;
     transitions_.erase(transitions_.begin(), std::prev(next));
     transitions_.shrink_to_fit();
 }
