@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const vt::TSavedClock& after = again[i];
         if (after.zoneIndex != before.zoneIndex || after.amPm != before.amPm ||
             after.alias != vt::CleanAlias(before.alias) || after.zoneName != before.zoneName ||
-            after.indexText != before.indexText ||
-            after.zoneUnsure != before.zoneUnsure) {
+            after.indexText != before.indexText || after.zoneUnsure != before.zoneUnsure) {
             std::abort();
         }
     }
