@@ -184,8 +184,12 @@ std::string DecodeLine(std::string_view line) {
 
 std::vector<TSavedClock> ReadSettings(std::string_view bytes) {
     std::vector<TSavedClock> clocks;
-    // Three lines a record: a large file's records are placed once, not moved as it grows.
-    clocks.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) / 3 + 1);
+    // Three lines a record: a large file's records are placed once, not moved as it grows;
+    // no more than a million are counted on, whatever lines a file of junk holds.
+    constexpr std::size_t kMostReserved = 1'000'000;
+    clocks.reserve(std::min<std::size_t>(
+        static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) / 3 + 1,
+        kMostReserved));
     TLineReader reader(bytes);
     // The end of the file is looked for only before an index line.
     while (!reader.Eof()) {
