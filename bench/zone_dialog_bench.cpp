@@ -23,6 +23,7 @@
 #include "core/rules/ZoneInfoRegistry.h"
 #include "core/search/ZoneSearchIndex.h"
 #include "forms/Main.h"
+#include "forms/Places.h"
 #include "forms/frmTZSelect.h"
 
 namespace {
@@ -38,10 +39,7 @@ const vt::TZoneCatalogue& Catalogue() {
 vt::TZoneSearch BuildSearch() {
     const std::vector<std::string> zones = vt::ZoneNames(Catalogue().zones);
     vt::TZoneSearchSources sources = vt::ReadZoneSearchSources(vt::SystemZoneinfoDir(), zones);
-    QFile cities(QStringLiteral(":/data/cities.tsv"));
-    if (cities.open(QIODevice::ReadOnly)) {
-        sources.cities = cities.readAll().toStdString();
-    }
+    sources.places = vt::ReadPlaceTable();
     vt::TZoneSearch search = vt::BuildZoneSearch(zones, sources, "de_DE", kNow);
     vt::SetZoneSearchNow(search, Catalogue().zones, kNow);
     return search;

@@ -1,5 +1,4 @@
 // The commands that open a dialog.
-#include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtCore/QTimeZone>
@@ -10,6 +9,7 @@
 #include "forms/About.h"
 #include "forms/Main.h"
 #include "forms/Placement.h"
+#include "forms/Places.h"
 #include "forms/frmTZSelect.h"
 
 namespace vt {
@@ -35,19 +35,23 @@ void TClockForm::SelectTZItemClick(QObject*) {
     CentreOnScreen(*dialog);
     const int result = dialog->exec();
     const int index = dialog->ItemIndex();
+    const QString alias = dialog->AliasEdit->text();
+    dialog.reset();
+    if (FZoneSearch) {
+        FZoneSearch->SetPlaces(nullptr);  // megabytes, read again for the next dialog
+    }
     if (!clock) {
         return;
     }
     if (result == mrOk && index != -1) {
         clock->LocalTime = false;
         clock->FTimeZone = FTimeZones[index]->TZI;
-        clock->Hint = dialog->AliasEdit->text();
+        clock->Hint = alias;
         clock->Tag = index;
         ForgetRecord(clock);
         ShowZoneState(clock);
         ClocksChanged();
     }
-    dialog.reset();
     clock->repaint();
 }
 
@@ -65,37 +69,40 @@ int TClockForm::ZoneToOpenOn(const TMyQorClock& clock) {
 
 void TClockForm::PrepareZoneSearch() {
     const std::string locale = QLocale().name().toStdString();
-    if (FZoneSearchLocale == locale && (FZoneSearch || FZoneSearchBuilding.valid())) {
-        return;
+    const bool current =
+        FZoneSearchLocale == locale && (FZoneSearch || FZoneSearchBuilding.valid());
+    if (!current) {
+        if (FZoneSearchBuilding.valid()) {
+            FZoneSearchBuilding.wait();  // a build for another language or database, dropped
+        }
+        FZoneSearch.reset();
+        FZoneSearchLocale = locale;
+        // The builder gets copies: the catalogue's rules change on this thread meanwhile.
+        FZoneSearchBuilding =
+            std::async(std::launch::async,
+                       [zones = ZoneNames(FTimeZones), shown = ZoneDisplayNames(FTimeZones), locale,
+                        dir = FZoneRules ? FZoneRules->Dir() : std::string(),
+                        now = NowUnixSeconds(ClockTimeSource())]() mutable {
+                           TZoneSearchSources sources;
+                           if (!dir.empty()) {
+                               sources = ReadZoneSearchSources(dir, zones);
+                           }
+                           sources.displayNames = std::move(shown);
+                           return BuildZoneSearch(zones, sources, locale, now);
+                       });
     }
-    if (FZoneSearchBuilding.valid()) {
-        FZoneSearchBuilding.wait();  // a build for another language or database, dropped
+    if (!FPlacesReading.valid() && !(FZoneSearch && FZoneSearch->HasPlaces())) {
+        FPlacesReading = std::async(std::launch::async, ReadPlaceTable);
     }
-    FZoneSearch.reset();
-    FZoneSearchLocale = locale;
-    std::string cities;
-    QFile table(QStringLiteral(":/data/cities.tsv"));
-    if (table.open(QIODevice::ReadOnly)) {
-        cities = table.readAll().toStdString();
-    }
-    // The builder gets copies: the catalogue's rules change on this thread meanwhile.
-    FZoneSearchBuilding = std::async(
-        std::launch::async, [zones = ZoneNames(FTimeZones), cities = std::move(cities), locale,
-                             dir = FZoneRules ? FZoneRules->Dir() : std::string(),
-                             now = NowUnixSeconds(ClockTimeSource())] {
-            TZoneSearchSources sources;
-            if (!dir.empty()) {
-                sources = ReadZoneSearchSources(dir, zones);
-            }
-            sources.cities = cities;
-            return BuildZoneSearch(zones, sources, locale, now);
-        });
 }
 
-const TZoneSearch& TClockForm::ZoneSearch() {
+TZoneSearch& TClockForm::ZoneSearch() {
     PrepareZoneSearch();
     if (FZoneSearchBuilding.valid()) {
         FZoneSearch = std::make_unique<TZoneSearch>(FZoneSearchBuilding.get());
+    }
+    if (FPlacesReading.valid()) {
+        FZoneSearch->SetPlaces(FPlacesReading.get());
     }
     SetZoneSearchNow(*FZoneSearch, FTimeZones, NowUnixSeconds(ClockTimeSource()));
     return *FZoneSearch;

@@ -96,6 +96,10 @@ void TClockForm::CreatePopup() {
     Popup = new QMenu(this);
     Popup->setLayoutDirection(QGuiApplication::layoutDirection());
     Popup->setObjectName(QStringLiteral("Popup"));
+    // Places read for a zone dialog the user did not open go again; the dialog's
+    // command, if chosen, has taken them by the time this runs.
+    connect(Popup, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { FPlacesReading = {}; }); });
     auto item = [this](const char* name, const QString& caption,
                        void (TClockForm::*handler)(QObject*)) {
         QAction* action = Popup->addAction(caption);

@@ -175,11 +175,12 @@ private:
     // Keeps the catalogue's rules, and every clock's copy of them, exact at this moment.
     void RefreshZoneRules();
     // Starts building the zone search on another thread, unless one for this language
-    // and database is built or being built: the menu that leads to the zone dialog is
-    // open, and the user's pick of it leaves time enough. Never at start-up.
+    // and database is built or being built, and reading its table of places unless it
+    // is read: the menu that leads to the zone dialog is open, and the user's pick of
+    // it leaves time enough. Never at start-up.
     void PrepareZoneSearch();
     // The zone search, waited for if still being built, brought to this moment.
-    const TZoneSearch& ZoneSearch();
+    TZoneSearch& ZoneSearch();
 
     std::unique_ptr<TClockList> FClocks;
     TTimeZoneList FTimeZones;
@@ -207,6 +208,8 @@ private:
     TZoneDatabaseWatch* FZoneWatch = nullptr;
     std::unique_ptr<TZoneSearch> FZoneSearch;
     std::future<TZoneSearch> FZoneSearchBuilding;
+    // The places, read again for each dialog: the search lets them go when it closes.
+    std::future<std::shared_ptr<const TPlaceTable>> FPlacesReading;
     // The language the search is (being) built for; empty when the database changed.
     std::string FZoneSearchLocale;
 };

@@ -21,6 +21,11 @@ const std::pair<UChar32, const char16_t*> kPlainLatin[] = {
     {u'Æ', u"ae"}, {u'œ', u"oe"}, {u'Œ', u"oe"}, {u'þ', u"th"}, {u'Þ', u"th"},
     {u'ŀ', u"l"},  {u'Ŀ', u"l"},  {u'ð', u"d"},  {u'Ð', u"d"}};
 
+// Dropped rather than read as a blank: "Pei-p'ing" is typed "peiping".
+bool IsApostrophe(UChar32 c) {
+    return c == u'\'' || c == u'`' || c == 0x2018 || c == 0x2019 || c == 0x02BB || c == 0x02BC;
+}
+
 bool IsAscii(std::string_view text) {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -41,7 +46,7 @@ std::string FoldUnicode(std::string_view text) {
     icu::UnicodeString plain;
     for (std::int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
         const UChar32 c = decomposed.char32At(i);
-        if (u_charType(c) == U_NON_SPACING_MARK) {
+        if (u_charType(c) == U_NON_SPACING_MARK || IsApostrophe(c)) {
             continue;
         }
         const auto* spelled = std::find_if(std::begin(kPlainLatin), std::end(kPlainLatin),
@@ -63,7 +68,10 @@ std::string FoldForSearch(std::string_view text) {
     std::string squeezed;
     squeezed.reserve(folded.size());
     for (char c : folded) {
-        if (c == '_' || c == '-' || c == '\t') {
+        if (c == '\'' || c == '`') {
+            continue;
+        }
+        if (c == '_' || c == '-' || c == '.' || c == '\t') {
             c = ' ';
         }
         if (c == ' ' && (squeezed.empty() || squeezed.back() == ' ')) {
@@ -77,6 +85,26 @@ std::string FoldForSearch(std::string_view text) {
     return squeezed;
 }
 
+std::string FoldGermanSpelling(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kUmlauts[] = {
+        {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "Ae"}, {"Ö", "Oe"}, {"Ü", "Ue"}};
+    std::string spelled;
+    bool changed = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto* umlaut = std::find_if(
+            std::begin(kUmlauts), std::end(kUmlauts),
+            [&](const auto& entry) { return text.substr(i).starts_with(entry.first); });
+        if (umlaut == std::end(kUmlauts)) {
+            spelled += text[i++];
+            continue;
+        }
+        spelled += umlaut->second;
+        i += umlaut->first.size();
+        changed = true;
+    }
+    return changed ? FoldForSearch(spelled) : std::string();
+}
+
 bool StartsWord(std::string_view folded, std::size_t at) {
     if (at == 0) {
         return true;
@@ -84,6 +112,22 @@ bool StartsWord(std::string_view folded, std::size_t at) {
     const auto before = static_cast<unsigned char>(folded[at - 1]);
     // Letters of other scripts are bytes of 0x80 and above: inside a word.
     return before < 0x80 && !(std::isalnum(before) != 0);
+}
+
+TMatch Classify(std::string_view name, std::string_view wanted) {
+    std::size_t at = name.find(wanted);
+    if (at == std::string_view::npos) {
+        return TMatch::None;
+    }
+    if (name.size() == wanted.size()) {
+        return TMatch::Exact;
+    }
+    for (; at != std::string_view::npos; at = name.find(wanted, at + 1)) {
+        if (StartsWord(name, at)) {
+            return TMatch::WordStart;
+        }
+    }
+    return TMatch::Inside;
 }
 
 }  // namespace vt

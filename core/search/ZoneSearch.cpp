@@ -11,44 +11,37 @@ namespace vt {
 
 namespace {
 
-enum MatchClass : int { kExact = 0, kWordStart = 1, kInside = 2, kNone = 3 };
-
-MatchClass Classify(std::string_view name, std::string_view wanted) {
-    std::size_t at = name.find(wanted);
-    if (at == std::string_view::npos) {
-        return kNone;
-    }
-    if (name.size() == wanted.size()) {
-        return kExact;
-    }
-    for (; at != std::string_view::npos; at = name.find(wanted, at + 1)) {
-        if (StartsWord(name, at)) {
-            return kWordStart;
-        }
-    }
-    return kInside;
+// Names that rank below a place's own names matching as well.
+bool IsLesser(TNameKind kind) {
+    return kind == TNameKind::SharedCountry || kind == TNameKind::Season || kind == TNameKind::Now;
 }
 
-struct Best {
-    MatchClass match = kNone;
-    std::int64_t people = 0;
-    TNameKind kind = TNameKind::Now;
-    std::string_view why;
-
-    auto Rank() const { return std::make_tuple(match, -people, kind); }
-};
-
-MatchClass OffsetMatch(const TOffsetQuery& query, int offsetMinutes) {
+TMatch OffsetMatch(const TOffsetQuery& query, int offsetMinutes) {
     if (offsetMinutes == query.minutes) {
-        return kExact;
+        return TMatch::Exact;
     }
     // "+5" goes on to "+5:30" and "+5:45".
     const bool sameHour =
         offsetMinutes / 60 == query.minutes / 60 && (offsetMinutes < 0) == (query.minutes < 0);
-    return query.hoursOnly && sameHour ? kWordStart : kNone;
+    return query.hoursOnly && sameHour ? TMatch::WordStart : TMatch::None;
 }
 
 }  // namespace
+
+struct TZoneSearch::Best {
+    TMatch match = TMatch::None;
+    bool lesser = false;
+    std::int64_t people = 0;
+    TNameKind kind = TNameKind::Now;
+    std::string_view why;
+
+    auto Rank() const { return std::make_tuple(match, lesser, -people, kind); }
+    void Offer(const Best& candidate) {
+        if (candidate.match != TMatch::None && candidate.Rank() < Rank()) {
+            *this = candidate;
+        }
+    }
+};
 
 TZoneSearch::TZoneSearch(std::size_t rows) : rowSize_(rows, 0), abbreviations_(rows), now_(rows) {}
 
@@ -59,12 +52,40 @@ void TZoneSearch::Add(std::size_t row, std::string_view name, TNameKind kind, st
     if (kind == TNameKind::City) {
         rowSize_[row] = std::max(rowSize_[row], people);  // also a name the row has
     }
-    std::string folded = FoldForSearch(name);
+    AddFolded(row, FoldForSearch(name), name, kind, people);
+    AddFolded(row, FoldGermanSpelling(name), name, kind, people);
+}
+
+void TZoneSearch::AddFolded(std::size_t row, std::string folded, std::string_view name,
+                            TNameKind kind, std::int64_t people) {
     if (folded.empty() || !seen_.insert(std::to_string(row) + '\t' + folded).second) {
         return;
     }
     names_.push_back(
         {std::move(folded), std::string(name), people, static_cast<std::uint32_t>(row), kind});
+}
+
+void TZoneSearch::SetRowOfZone(std::string zone, std::size_t row) {
+    if (row < Rows()) {
+        rowOfZone_.insert_or_assign(std::move(zone), row);
+    }
+}
+
+void TZoneSearch::SetPlaces(std::shared_ptr<const TPlaceTable> places) {
+    places_ = std::move(places);
+    placeRows_.clear();
+    if (!places_) {
+        return;
+    }
+    for (const std::string& zone : places_->Zones()) {
+        const auto row = rowOfZone_.find(zone);
+        placeRows_.push_back(row != rowOfZone_.end() ? std::optional(row->second) : std::nullopt);
+    }
+    for (std::size_t place = 0; place < places_->Places(); ++place) {
+        if (const auto row = placeRows_[places_->ZoneOf(place)]) {
+            rowSize_[*row] = std::max(rowSize_[*row], places_->PeopleOf(place));
+        }
+    }
 }
 
 void TZoneSearch::AddAbbreviation(std::size_t row, TZoneAbbreviation abbreviation) {
@@ -96,26 +117,43 @@ void TZoneSearch::ClearNow(std::size_t row) {
     }
 }
 
+void TZoneSearch::FindPlaces(std::string_view wanted, std::vector<Best>& best) const {
+    if (!places_) {
+        return;
+    }
+    // Places come biggest first, so a later one helps a row only by matching better:
+    // a row that has an exact place name is done.
+    const auto rowOf = [&](std::size_t place) { return placeRows_[places_->ZoneOf(place)]; };
+    places_->Find(
+        wanted,
+        [&](std::size_t place) {
+            const auto row = rowOf(place);
+            return row && !(best[*row].match == TMatch::Exact && !best[*row].lesser);
+        },
+        [&](std::size_t place, const TPlaceMatch& match) {
+            best[*rowOf(place)].Offer(
+                {match.match, match.code, places_->PeopleOf(place), TNameKind::City, match.shown});
+        });
+}
+
 std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {
     const std::string wanted = FoldForSearch(text);
     if (wanted.empty()) {
         return {};
     }
     std::vector<Best> best(Rows());
-    const auto offer = [&](std::size_t row, const Best& candidate) {
-        if (candidate.match != kNone && candidate.Rank() < best[row].Rank()) {
-            best[row] = candidate;
-        }
-    };
     for (const Name& name : names_) {
-        const MatchClass match = Classify(name.folded, wanted);
-        if (match != kNone) {
+        const TMatch match = Classify(name.folded, wanted);
+        // A few letters inside an abbreviation ("st" in "EST") say nothing.
+        if (match != TMatch::None && !(match == TMatch::Inside && name.kind == TNameKind::Season)) {
             const std::int64_t people =
                 name.kind == TNameKind::City ? name.people : rowSize_[name.row];
-            offer(name.row, {match, people, name.kind,
-                             name.kind == TNameKind::Zone ? std::string_view() : name.shown});
+            best[name.row].Offer(
+                {match, IsLesser(name.kind), people, name.kind,
+                 name.kind == TNameKind::Zone ? std::string_view() : std::string_view(name.shown)});
         }
     }
+    FindPlaces(wanted, best);
     const std::optional<TOffsetQuery> offset = ParseOffsetQuery(text);
     std::vector<std::string> offsetNames(Rows());  // outlive the views into them
     for (std::size_t row = 0; row < Rows(); ++row) {
@@ -124,19 +162,20 @@ std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {
         }
         const Now& now = *now_[row];
         // A few letters inside an abbreviation ("st" in "EST") say nothing.
-        const MatchClass abbreviation = Classify(now.abbreviation, wanted);
-        if (!now.abbreviation.empty() && abbreviation != kInside) {
-            offer(row, {abbreviation, rowSize_[row], TNameKind::Now, now.shownAbbreviation});
+        const TMatch abbreviation = Classify(now.abbreviation, wanted);
+        if (!now.abbreviation.empty() && abbreviation != TMatch::Inside) {
+            best[row].Offer(
+                {abbreviation, true, rowSize_[row], TNameKind::Now, now.shownAbbreviation});
         }
         if (offset) {
             offsetNames[row] = OffsetName(now.offsetMinutes);
-            offer(row, {OffsetMatch(*offset, now.offsetMinutes), rowSize_[row], TNameKind::Now,
-                        offsetNames[row]});
+            best[row].Offer({OffsetMatch(*offset, now.offsetMinutes), true, rowSize_[row],
+                             TNameKind::Now, offsetNames[row]});
         }
     }
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < Rows(); ++row) {
-        if (best[row].match != kNone) {
+        if (best[row].match != TMatch::None) {
             rows.push_back(row);
         }
     }

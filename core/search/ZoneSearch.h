@@ -5,23 +5,30 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "core/search/PlaceTable.h"
+
 namespace vt {
 
-// Listed in the order that breaks a tie between equally good matches.
+// Listed in the order that breaks a tie between equally good matches. The last three
+// rank below every name of a place that matches as well.
 enum class TNameKind : std::uint8_t {
-    Zone,       // the zone's name or a part of it: shown by the row itself
-    City,       // a city the zone's time is kept in
-    Country,    // a country's name, in any language, or its short name ("UK")
-    LocalName,  // the zone's name in the user's language ("Tokio")
-    Note,       // the zone database's comment on the zone ("Beijing Time")
-    OldName,    // a name the zone database keeps as a link ("Asia/Calcutta")
-    Now,        // the abbreviation or UTC offset the zone's clocks read now
+    Zone,           // the zone's name or a part of it: shown by the row itself
+    City,           // a place the zone's time is kept in
+    Country,        // a country's name, in any language, or its short name ("UK")
+    LocalName,      // the zone's name in the user's language ("Tokio")
+    Note,           // the zone database's comment on the zone ("Beijing Time")
+    OldName,        // a name the zone database keeps as a link ("Asia/Calcutta")
+    SharedCountry,  // a country whose own zone is another that keeps the same time
+    Season,         // an abbreviation of the zone's rules, in either season ("BST")
+    Now,            // the abbreviation or UTC offset the zone's clocks read now
 };
 
 // A time type of a zone: its offset and the abbreviation it goes by.
@@ -44,8 +51,17 @@ public:
     std::size_t Rows() const { return rowSize_.size(); }
 
     // A name of the zone at `row`; `people` is a city's population, which ranks it.
-    // A name the row already has is not added twice.
+    // A name the row already has is not added twice; one with an umlaut is found by
+    // its German spelling too ("Zürich", "zuerich").
     void Add(std::size_t row, std::string_view name, TNameKind kind, std::int64_t people = 0);
+    // The row whose zone a place filed under this zone name keeps time by: the zone's
+    // own row, or the row of the zone a link leads to.
+    void SetRowOfZone(std::string zone, std::size_t row);
+    // The places of the world by all their names, each a name of its zone's row. Null
+    // lets the table go (it is large, and only the dialog needs it); what ranks a
+    // row's own names (its biggest place) stays.
+    void SetPlaces(std::shared_ptr<const TPlaceTable> places);
+    bool HasPlaces() const { return places_ != nullptr; }
     // The zone's time types, for naming what its clocks read at a given moment.
     void AddAbbreviation(std::size_t row, TZoneAbbreviation abbreviation);
     // What the zone's clocks read now: the abbreviation of the matching time type
@@ -55,8 +71,10 @@ public:
     void ClearNow(std::size_t row);
 
     // The rows that match, best first: an exact name before a word that starts with
-    // the text before the text anywhere inside; among equals the bigger city or zone,
-    // then the kind of name, then catalogue order. Empty text: nothing.
+    // the text before the text anywhere inside; among equals a place's name, zone or
+    // country before an airport code, an abbreviation or a country the zone only
+    // shares; then the bigger place (for a zone's own names, its biggest), the kind of
+    // name, catalogue order. Empty text: nothing.
     std::vector<TZoneHit> Find(std::string_view text) const;
 
 private:
@@ -73,9 +91,17 @@ private:
         std::string shownAbbreviation;
     };
 
+    struct Best;
+    void AddFolded(std::size_t row, std::string folded, std::string_view name, TNameKind kind,
+                   std::int64_t people);
+    void FindPlaces(std::string_view wanted, std::vector<Best>& best) const;
+
     std::vector<Name> names_;
     std::unordered_set<std::string> seen_;  // row and folded name
-    std::vector<std::int64_t> rowSize_;     // the biggest city of each zone
+    std::vector<std::int64_t> rowSize_;     // the biggest place of each zone
+    std::map<std::string, std::size_t, std::less<>> rowOfZone_;
+    std::shared_ptr<const TPlaceTable> places_;
+    std::vector<std::optional<std::size_t>> placeRows_;  // by the table's zones
     std::vector<std::vector<TZoneAbbreviation>> abbreviations_;
     std::vector<std::optional<Now>> now_;
 };

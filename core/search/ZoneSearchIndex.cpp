@@ -1,5 +1,6 @@
 #include "core/search/ZoneSearchIndex.h"
 
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -55,6 +56,7 @@ class TZoneRows {
 public:
     TZoneRows(const std::vector<std::string>& zones, const std::string& tzdataZi)
         : links_(ZoneLinks(tzdataZi)) {
+        // Later rows do not take a name from an earlier one.
         for (std::size_t row = 0; row < zones.size(); ++row) {
             rows_.emplace(zones[row], row);
         }
@@ -81,6 +83,7 @@ public:
     }
 
     const std::map<std::string, std::string>& Links() const { return links_; }
+    const std::unordered_map<std::string, std::size_t>& Direct() const { return rows_; }
 
 private:
     std::map<std::string, std::string> links_;  // link -> target
@@ -113,15 +116,31 @@ void AddZoneNames(TZoneSearch& search, const std::vector<std::string>& zones,
     }
 }
 
-void AddCities(TZoneSearch& search, const TZoneRows& rows, const std::string& cities) {
-    ForEachTableRowIn(cities, [&](const std::vector<std::string>& fields) {
-        if (fields.size() < 3) {
-            return;
+// Where places are filed: every zone and link name the catalogue has a row for.
+void SetRowsOfZones(TZoneSearch& search, const TZoneRows& rows) {
+    for (const auto& [zone, row] : rows.Direct()) {
+        search.SetRowOfZone(zone, row);
+    }
+    for (const auto& [link, target] : rows.Links()) {
+        if (const auto row = rows.Row(link)) {
+            search.SetRowOfZone(link, *row);
         }
-        if (const auto row = rows.Row(fields[1])) {
-            search.Add(*row, fields[0], TNameKind::City, std::atoll(fields[2].c_str()));
+    }
+}
+
+// "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna": the places after
+// the offset.
+void AddDisplayedPlaces(TZoneSearch& search, const std::vector<std::string>& displayNames) {
+    for (std::size_t row = 0; row < displayNames.size(); ++row) {
+        const std::string& shown = displayNames[row];
+        const std::size_t close = shown.find(") ");
+        const std::size_t start =
+            shown.rfind('(', 0) == 0 && close != std::string::npos ? close + 2 : 0;
+        for (std::string place : Split(shown.substr(start), ',')) {
+            place.erase(0, place.find_first_not_of(' '));
+            search.Add(row, place, TNameKind::Note);
         }
-    });
+    }
 }
 
 void AddCountries(TZoneSearch& search, const TZoneRows& rows, const TZoneSearchSources& sources,
@@ -149,7 +168,11 @@ void AddCountries(TZoneSearch& search, const TZoneRows& rows, const TZoneSearchS
         }
         return names->second;
     };
-    const auto addTable = [&](const std::string& table) {
+    // zone.tab gives each country its own zone; zone1970.tab adds the countries whose
+    // clocks another zone's rules keep (Europe/Brussels keeps the Netherlands' too),
+    // which rank below the country's own ("holland": Europe/Amsterdam first).
+    std::set<std::pair<std::string, std::size_t>> own;
+    const auto addTable = [&](const std::string& table, bool owns) {
         ForEachTableRowIn(table, [&](const std::vector<std::string>& fields) {
             if (fields.size() < 3) {
                 return;
@@ -159,8 +182,14 @@ void AddCountries(TZoneSearch& search, const TZoneRows& rows, const TZoneSearchS
                 return;
             }
             for (const std::string& code : Split(fields[0], ',')) {
+                if (owns) {
+                    own.emplace(code, *row);
+                }
+                const TNameKind kind = owns || own.count({code, *row}) != 0
+                                           ? TNameKind::Country
+                                           : TNameKind::SharedCountry;
                 for (const std::string& name : namesOf(code)) {
-                    search.Add(*row, name, TNameKind::Country);
+                    search.Add(*row, name, kind);
                 }
             }
             if (fields.size() >= 4) {
@@ -168,8 +197,8 @@ void AddCountries(TZoneSearch& search, const TZoneRows& rows, const TZoneSearchS
             }
         });
     };
-    addTable(sources.zoneTab);
-    addTable(sources.zone1970Tab);
+    addTable(sources.zoneTab, true);
+    addTable(sources.zone1970Tab, false);
 }
 
 }  // namespace
@@ -179,6 +208,15 @@ std::vector<std::string> ZoneNames(const TTimeZoneList& zones) {
     names.reserve(zones.size());
     for (const auto& zone : zones) {
         names.push_back(zone->KeyName);
+    }
+    return names;
+}
+
+std::vector<std::string> ZoneDisplayNames(const TTimeZoneList& zones) {
+    std::vector<std::string> names;
+    names.reserve(zones.size());
+    for (const auto& zone : zones) {
+        names.push_back(zone->DisplayName);
     }
     return names;
 }
@@ -211,8 +249,10 @@ TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
         if (const std::optional<TPosixTz> rule = ParsePosixTz(tzif->footer)) {
             const TPosixTzNames names = PosixTzNames(tzif->footer);
             types.push_back({WholeMinutes(rule->standardOffset), false, names.standard});
+            sources.seasons[zone].push_back(names.standard);
             if (rule->hasDaylight) {
                 types.push_back({WholeMinutes(rule->daylightOffset), true, names.daylight});
+                sources.seasons[zone].push_back(names.daylight);
             }
         }
     }
@@ -226,14 +266,24 @@ TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
     const TZoneRows rows(zones, sources.tzdataZi);
     const TLocalZoneNames local(locale);
     const TLocalZoneNames english("en");
-    // The zone's own names first: a city of the same name adds only its size.
     AddZoneNames(search, zones, rows);
-    AddCities(search, rows, sources.cities);
+    SetRowsOfZones(search, rows);
+    search.SetPlaces(sources.places);
+    AddDisplayedPlaces(search, sources.displayNames);
     AddCountries(search, rows, sources, local, english);
     for (std::size_t row = 0; row < zones.size(); ++row) {
         for (const TLocalZoneNames* names : {&local, &english}) {
             for (const std::string& name : names->ZoneNames(zones[row], now)) {
                 search.Add(row, name, TNameKind::LocalName);
+            }
+        }
+        if (const auto seasons = sources.seasons.find(zones[row]);
+            seasons != sources.seasons.end()) {
+            for (const std::string& name : seasons->second) {
+                // "+09" is an offset, found as one.
+                if (!name.empty() && name[0] != '+' && name[0] != '-') {
+                    search.Add(row, name, TNameKind::Season);
+                }
             }
         }
         const auto types = sources.abbreviations.find(zones[row]);

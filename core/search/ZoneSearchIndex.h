@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,24 @@ struct TZoneSearchSources {
     std::string zoneTab;      // country codes, coordinates, zone, comment
     std::string zone1970Tab;  // the same, several codes to a zone
     std::string iso3166Tab;   // code, country
-    std::string cities;       // name, zone, people
     // Each zone's time types, by zone name.
     std::map<std::string, std::vector<TZoneAbbreviation>> abbreviations;
+    // The abbreviations of each zone's rules today, winter's and summer's ("GMT", "BST").
+    std::map<std::string, std::vector<std::string>> seasons;
+    // The names the catalogue shows, by row: where they list places ("(UTC+01:00)
+    // Amsterdam, Berlin, Bern…" on Windows), the places are names of the zone.
+    std::vector<std::string> displayNames;
+    std::shared_ptr<const TPlaceTable> places;
 };
 
 // The catalogue's zone names, in catalogue order: all that building a search needs of
 // it, so that the building may run on another thread while the catalogue's rules are
 // refreshed on this one.
 std::vector<std::string> ZoneNames(const TTimeZoneList& zones);
+std::vector<std::string> ZoneDisplayNames(const TTimeZoneList& zones);
 
-// What the database below `zoneinfoDir` holds for the zones; the city table is the
-// caller's.
+// What the database below `zoneinfoDir` holds for the zones; the places and display
+// names are the caller's.
 TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
                                          const std::vector<std::string>& zones);
 

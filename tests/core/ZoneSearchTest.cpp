@@ -1,7 +1,10 @@
-// Finding a zone by what people call it, over a small catalogue and city table.
+// Finding a zone by what people call it, over a small catalogue and a table of places
+// made by the generator from a sample of the real list.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "core/search/SearchText.h"
 #include "core/search/ZoneSearchIndex.h"
@@ -21,14 +24,35 @@ struct FixtureZone {
 };
 
 constexpr FixtureZone kZones[] = {
-    {"America/Caracas", -240},    {"America/Indiana/Indianapolis", -300},
-    {"America/New_York", -300},   {"Asia/Beirut", 120},
-    {"Asia/Dubai", 240},          {"Asia/Kolkata", 330},
-    {"Asia/Shanghai", 480},       {"Asia/Tokyo", 540},
-    {"Australia/Melbourne", 600}, {"Europe/Kyiv", 120},
-    {"Europe/London", 0},         {"Europe/Madrid", 60},
-    {"Europe/Simferopol", 180},   {"UTC", 0},
+    {"America/Caracas", -240},
+    {"America/Indiana/Indianapolis", -300},
+    {"America/New_York", -300},
+    {"America/Phoenix", -420},
+    {"Asia/Beirut", 120},
+    {"Asia/Dubai", 240},
+    {"Asia/Kolkata", 330},
+    {"Asia/Riyadh", 180},
+    {"Asia/Shanghai", 480},
+    {"Asia/Tokyo", 540},
+    {"Australia/Melbourne", 600},
+    {"Europe/Amsterdam", 60},
+    {"Europe/Berlin", 60},
+    {"Europe/Brussels", 60},
+    {"Europe/Kyiv", 120},
+    {"Europe/London", 0},
+    {"Europe/Madrid", 60},
+    {"Europe/Moscow", 180},
+    {"Europe/Rome", 60},
+    {"Europe/Simferopol", 180},
+    {"UTC", 0},
 };
+
+std::string FileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 TTimeZoneList Catalogue() {
     TTimeZoneList zones;
@@ -62,24 +86,22 @@ TZoneSearchSources Sources() {
         "UA\t+5026+03031\tEurope/Kyiv\tmost of Ukraine\n"
         "GB\t+513030-0000731\tEurope/London\n"
         "ES\t+4024-00341\tEurope/Madrid\tSpain (mainland)\n"
-        "UA\t+4457+03406\tEurope/Simferopol\tCrimea\n";
+        "UA\t+4457+03406\tEurope/Simferopol\tCrimea\n"
+        "NL\t+5222+00454\tEurope/Amsterdam\n"
+        "BE\t+5050+00420\tEurope/Brussels\n"
+        "DE\t+5230+01322\tEurope/Berlin\tmost of Germany\n"
+        "IT\t+4154+01229\tEurope/Rome\n"
+        "RU\t+554521+0373704\tEurope/Moscow\tMSK+00 - Moscow area\n"
+        "SA\t+2438+04643\tAsia/Riyadh\n"
+        "US\t+332654-1120424\tAmerica/Phoenix\tMST - AZ (except Navajo)\n";
+    sources.zone1970Tab = "BE,LU,NL\t+5050+00420\tEurope/Brussels\n";
     sources.iso3166Tab =
-        "AE\tUnited Arab Emirates\nAU\tAustralia\nCN\tChina\nES\tSpain\nGB\tBritain (UK)\n"
-        "IN\tIndia\nJP\tJapan\nLB\tLebanon\nUA\tUkraine\nUS\tUnited States\nVE\tVenezuela\n";
-    sources.cities =
-        "# name, zone, people\n"
-        "Tokyo\tAsia/Tokyo\t22006300\n"
-        "New York\tAmerica/New_York\t19040000\n"
-        "Mumbai\tAsia/Kolkata\t15834918\n"
-        "Delhi\tAsia/Kolkata\t11779606\n"
-        "Beijing\tAsia/Shanghai\t11106000\n"
-        "London\tEurope/London\t8567000\n"
-        "Osaka\tAsia/Tokyo\t6943206\n"
-        "Melbourne\tAustralia/Melbourne\t4170000\n"
-        "Barcelona\tEurope/Madrid\t3250797\n"
-        "Barcelona\tAmerica/Caracas\t361430\n"
-        "Melbourne\tAmerica/New_York\t80000\n"
-        "Nowhere\tMars/Olympus\t1000\n";
+        "AE\tUnited Arab Emirates\nAU\tAustralia\nBE\tBelgium\nCN\tChina\nDE\tGermany\n"
+        "ES\tSpain\nGB\tBritain (UK)\nIN\tIndia\nIT\tItaly\nJP\tJapan\nLB\tLebanon\n"
+        "LU\tLuxembourg\nNL\tNetherlands\nRU\tRussia\nSA\tSaudi Arabia\nUA\tUkraine\n"
+        "US\tUnited States\nVE\tVenezuela\n";
+    static const auto places = std::make_shared<const TPlaceTable>(FileText(VT_PLACES_FIXTURE));
+    sources.places = places;
     sources.abbreviations = {
         {"America/New_York", {{-5h, false, "EST"}, {-4h, true, "EDT"}}},
         {"Asia/Dubai", {{4h, false, "+04"}}},
@@ -89,6 +111,11 @@ TZoneSearchSources Sources() {
         {"Europe/Madrid", {{1h, false, "CET"}, {2h, true, "CEST"}}},
         {"UTC", {{0h, false, "UTC"}}},
     };
+    sources.seasons = {{"America/New_York", {"EST", "EDT"}},
+                       {"Asia/Dubai", {"+04"}},
+                       {"Europe/Berlin", {"CET", "CEST"}},
+                       {"Europe/London", {"GMT", "BST"}},
+                       {"Europe/Madrid", {"CET", "CEST"}}};
     return sources;
 }
 
@@ -135,7 +162,8 @@ TEST_F(ZoneSearchTest, FindsZonesByWhatPeopleCallThem) {
         {"new_york", {"America/New_York"}},
         {"Kólkata", {"Asia/Kolkata"}},
         {"calcutta", {"Asia/Kolkata — Asia/Calcutta"}},
-        {"kiev", {"Europe/Kyiv — Europe/Kiev"}},
+        {"kiev", {"Europe/Kyiv — Kiev"}},
+        {"europe/kiev", {"Europe/Kyiv — Europe/Kiev"}},
         {"us/eastern", {"America/New_York — US/Eastern"}},
         // Countries: an exact name before a word that starts with it.
         {"india", {"Asia/Kolkata — India", "America/Indiana/Indianapolis"}},
@@ -146,6 +174,30 @@ TEST_F(ZoneSearchTest, FindsZonesByWhatPeopleCallThem) {
         // The database's comments, and a city over a zone that merely looks alike.
         {"beijing", {"Asia/Shanghai — Beijing"}},
         {"crimea", {"Europe/Simferopol — Crimea"}},
+        // A country's own zone before the zone that only keeps its clocks too.
+        {"holland", {"Europe/Amsterdam — Holland", "Europe/Brussels — Holland"}},
+        // Nicknames and old names, spellings and punctuation.
+        {"nyc", {"America/New_York — NYC"}},
+        {"bombay", {"Asia/Kolkata — Bombay"}},
+        {"peking", {"Asia/Shanghai — Peking"}},
+        {"st petersburg", {"Europe/Moscow — St Petersburg", "America/New_York — St. Petersburg"}},
+        {"saint petersburg", {"Europe/Moscow — Saint Petersburg"}},
+        {"St.Petersburg", {"Europe/Moscow — St Petersburg"}},
+        {"muenchen", {"Europe/Berlin — München"}},
+        {"münchen", {"Europe/Berlin — München"}},
+        // The user's own language and script; scripts without spaces inside words.
+        {"Neu-Delhi", {"Asia/Kolkata — Neu-Delhi"}},
+        {"mailand", {"Europe/Rome — Mailand"}},
+        {"Pékin", {"Asia/Shanghai — Pekin"}},
+        {"北京", {"Asia/Shanghai — 北京"}},
+        {"大阪", {"Asia/Tokyo — 大阪"}},
+        {"京", {"Asia/Shanghai — 北京", "Asia/Tokyo — 东京"}},
+        {"Санкт-Петербург", {"Europe/Moscow — Санкт Петербург"}},
+        {"пекин", {"Asia/Shanghai — Пекин"}},
+        {"مكة", {"Asia/Riyadh — مكة"}},
+        {"ＴＯＫＹＯ", {"Asia/Tokyo"}},
+        // An airport code below a real name.
+        {"muc", {"Europe/Berlin — MUC"}},
         // ICU's English names.
         {"india standard", {"Asia/Kolkata — India Standard Time"}},
         // Abbreviations and offsets of now.
@@ -156,7 +208,9 @@ TEST_F(ZoneSearchTest, FindsZonesByWhatPeopleCallThem) {
         {"UTC+5:30", {"Asia/Kolkata — UTC+05:30"}},
         {"utc+5", {"Asia/Kolkata — UTC+05:30"}},
         {"gmt-4", {"America/Caracas — UTC-04:00"}},
-        {"bst", {}},  // London is on GMT now
+        // The rules' abbreviations in either season, after places: London is on GMT.
+        {"bst", {"Europe/London — BST"}},
+        {"cest", {"Europe/Berlin — CEST", "Europe/Madrid — CEST", "Europe/London — Leicester"}},
         {"xyzzy", {}},
         {"", {}},
     };
@@ -177,19 +231,21 @@ TEST_F(ZoneSearchTest, FindsNamesInTheUsersLanguage) {
               "Europe/London — Vereinigtes Königreich");
     EXPECT_EQ(Find("indische", "de_DE").front(), "Asia/Kolkata — Indische Normalzeit");
     EXPECT_EQ(Find("india", "de_DE").front(), "Asia/Kolkata — India") << "English names stay";
-    EXPECT_TRUE(Find("tokio").empty()) << "German names only for German";
+    EXPECT_TRUE(Find("indische").empty()) << "ICU's German names only for German";
 }
 
 TEST_F(ZoneSearchTest, NowFollowsTheZonesClocks) {
     TZoneSearch search = Build("en");
-    const std::size_t london = 10;
-    ASSERT_EQ(zones[london]->KeyName, "Europe/London");
+    const auto london = static_cast<std::size_t>(
+        std::find_if(zones.begin(), zones.end(),
+                     [](const auto& zone) { return zone->KeyName == "Europe/London"; }) -
+        zones.begin());
     search.SetNow(london, 1h, true);  // summer
     ASSERT_FALSE(search.Find("bst").empty());
     EXPECT_EQ(search.Find("bst").front().row, london);
     EXPECT_EQ(search.Find("utc+1").front().row, london);
     search.ClearNow(london);  // its file became unreadable: no time to match
-    EXPECT_TRUE(search.Find("bst").empty());
+    EXPECT_TRUE(search.Find("utc+1").empty() || search.Find("utc+1").front().row != london);
 }
 
 TEST_F(ZoneSearchTest, ReadsTheDatabasesLinksTablesAndAbbreviations) {
@@ -209,14 +265,94 @@ TEST_F(ZoneSearchTest, ReadsTheDatabasesLinksTablesAndAbbreviations) {
 
 TEST(SearchText, FoldsCaseAccentsAndBlanks) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Zürich", "zurich"},       {"Łódź", "lodz"},
-        {"São_Paulo", "sao paulo"}, {"  Port-au-Prince ", "port au prince"},
-        {"Straße", "strasse"},      {"Ærøskøbing", "aeroskobing"},
-        {"ΑΘΉΝΑ", "αθηνα"},         {"Asia/Ho_Chi_Minh", "asia/ho chi minh"},
+        {"Zürich", "zurich"},
+        {"Łódź", "lodz"},
+        {"São_Paulo", "sao paulo"},
+        {"  Port-au-Prince ", "port au prince"},
+        {"Straße", "strasse"},
+        {"Ærøskøbing", "aeroskobing"},
+        {"ΑΘΉΝΑ", "αθηνα"},
+        {"Asia/Ho_Chi_Minh", "asia/ho chi minh"},
+        {"St.-Petersburg", "st petersburg"},
+        {"N'Djamena", "ndjamena"},
+        {"Pei-p’ing", "pei ping"},
+        {"Ｏｓａｋａ", "osaka"},
     };
     for (const auto& [text, folded] : cases) {
         EXPECT_EQ(FoldForSearch(text), folded) << text;
     }
+    EXPECT_EQ(FoldGermanSpelling("Zürich"), "zuerich");
+    EXPECT_EQ(FoldGermanSpelling("Österreich"), "oesterreich");
+    EXPECT_EQ(FoldGermanSpelling("Zurich"), "") << "nothing to spell";
+}
+
+// The generator folds the table's names so that the program need not; every folded form
+// it wrote must be the program's own, or a name would be found by no typing at all.
+TEST(PlaceTable, TheTablesFoldingIsTheProgramsOwn) {
+    const std::string table = FileText(VT_PLACES_TABLE);
+    ASSERT_GT(table.size(), 1'000'000U);
+    std::size_t names = 0;
+    std::vector<std::string> wrong;
+    std::istringstream lines(table);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string field;
+        std::getline(fields, field, '\t');  // zone
+        std::getline(fields, field, '\t');  // people
+        while (std::getline(fields, field, '\t')) {
+            ++names;
+            const std::size_t bar = field.find('|');
+            const std::string shown = field.substr(0, bar);
+            std::string folded = field.substr(bar == std::string::npos ? field.size() : bar + 1);
+            if (bar == std::string::npos) {
+                std::transform(shown.begin(), shown.end(), std::back_inserter(folded), [](char c) {
+                    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+                });
+            }
+            if (FoldForSearch(shown) != folded && FoldGermanSpelling(shown) != folded &&
+                wrong.size() < 10) {
+                wrong.push_back(field + " folds to " + FoldForSearch(shown));
+            }
+        }
+    }
+    EXPECT_GT(names, 100'000U);
+    EXPECT_EQ(wrong, std::vector<std::string>());
+}
+
+TEST(PlaceTable, SkipsWhatIsNoPlaceAndKeepsNamesWithTheirFoldedForms) {
+    const TPlaceTable table(
+        "# comment\n"
+        "Europe/Berlin\t1000\tMünchen|munchen\tMUC\tMunich\n"
+        "\n"
+        "Europe/Berlin\tmany\tNowhere\n"  // no number of people
+        "Europe/Berlin\t5\n"              // no names
+        "\t5\tNoZone\n"
+        "Asia/Tokyo\t900\t東京\t||\tTokyo");  // an empty folded form, no last newline
+    ASSERT_EQ(table.Places(), 2U);
+    EXPECT_EQ(table.Zones(), (std::vector<std::string>{"Europe/Berlin", "Asia/Tokyo"}));
+    EXPECT_EQ(table.ZoneOf(1), 1U);
+    EXPECT_EQ(table.PeopleOf(0), 1000);
+    std::vector<std::pair<std::size_t, std::string>> found;
+    const auto find = [&](std::string_view wanted) {
+        found.clear();
+        table.Find(
+            wanted, [](std::size_t) { return true; },
+            [&](std::size_t place, const TPlaceMatch& match) {
+                found.emplace_back(place, std::string(match.shown) + (match.code ? " code" : "") +
+                                              " " + std::to_string(static_cast<int>(match.match)));
+            });
+        return found;
+    };
+    using Found = std::vector<std::pair<std::size_t, std::string>>;
+    EXPECT_EQ(find("mun"), (Found{{0, "München 1"}})) << "the first of equal names";
+    EXPECT_EQ(find("muc"), (Found{{0, "MUC code 0"}}));
+    EXPECT_EQ(find("京"), (Found{{1, "東京 2"}}));
+    EXPECT_EQ(find("tokyo"), (Found{{1, "Tokyo 0"}})) << "names after an empty one line up";
+    EXPECT_EQ(find("o"), (Found{{1, "Tokyo 2"}})) << "inside a word";
+    EXPECT_TRUE(find("h\tm").empty());
 }
 
 TEST(SearchText, ReadsOffsetsAsPeopleWriteThem) {

@@ -1,5 +1,5 @@
-// The zone search built from outside tables (tzdata.zi, zone.tab, iso3166.tab, a city
-// table) and asked any text: every hit is a row of the catalogue.
+// The zone search built from outside tables (tzdata.zi, zone.tab, iso3166.tab, a table
+// of places) and asked any text: every hit is a row of the catalogue.
 #include <chrono>
 #include <cstdlib>
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sources.tzdataZi = input.TakeString();
     sources.zoneTab = input.TakeString();
     sources.iso3166Tab = input.TakeString();
-    sources.cities = input.TakeString();
+    sources.places = std::make_shared<const vt::TPlaceTable>(input.TakeString());
     sources.abbreviations["UTC"].push_back(
         {std::chrono::minutes(input.Take<std::int16_t>()), false, input.TakeString()});
     const std::string query(input.Rest());

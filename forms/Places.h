@@ -1,0 +1,14 @@
+// The table of places built into the program, which the zone search finds zones by.
+#pragma once
+
+#include <memory>
+
+#include "core/search/PlaceTable.h"
+
+namespace vt {
+
+// Read afresh at each call (a few megabytes unpacked): callers keep it only while the
+// zone dialog needs it. An empty table if the resource cannot be read.
+std::shared_ptr<const TPlaceTable> ReadPlaceTable();
+
+}  // namespace vt
