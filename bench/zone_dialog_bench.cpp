@@ -7,14 +7,15 @@
 // painted. After menu: the zone command as the user meets it, in a window on this
 // system's database: the menu opened on an added clock (which starts building the
 // search), a quarter second to pick the command, then the dialog's opening, timed up
-// to its event loop.
+// to its event loop; and the same picked at once.
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -36,10 +37,12 @@ const vt::TZoneCatalogue& Catalogue() {
     return catalogue;
 }
 
-vt::TZoneSearch BuildSearch() {
+vt::TZoneSearch BuildSearch(bool withPlaces = true) {
     const std::vector<std::string> zones = vt::ZoneNames(Catalogue().zones);
     vt::TZoneSearchSources sources = vt::ReadZoneSearchSources(vt::SystemZoneinfoDir(), zones);
-    sources.places = vt::ReadPlaceTable();
+    if (withPlaces) {
+        sources.places = vt::ReadPlaceTable();
+    }
     vt::TZoneSearch search = vt::BuildZoneSearch(zones, sources, "de_DE", kNow);
     vt::SetZoneSearchNow(search, Catalogue().zones, kNow);
     return search;
@@ -111,7 +114,7 @@ void BM_ZoneDialogAfterMenu(benchmark::State& state) {
             QApplication::sendEvent(clock, &click);
         }
         form.Popup->close();
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
         std::chrono::steady_clock::time_point shown;
         QTimer::singleShot(0, [&shown] {
             shown = std::chrono::steady_clock::now();
@@ -123,9 +126,86 @@ void BM_ZoneDialogAfterMenu(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ZoneDialogAfterMenu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A quarter second to pick the command, as a hand does, and no time at all.
+BENCHMARK(BM_ZoneDialogAfterMenu)
+    ->Arg(250)
+    ->Arg(0)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The process's own memory in use: what it wrote, not the program's pages it shares.
+double PrivateMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("RssAnon:", 0) == 0) {
+            return std::stod(line.substr(8)) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// What the table of places adds while a dialog has it, and what stays once it is let go,
+// over the dialogs of a session: each opening reads it again.
+void BM_ZoneDialogPlacesMemory(benchmark::State& state) {
+    vt::TZoneSearch search = BuildSearch(false);
+    vt::GiveBackFreedMemory();
+    const double before = PrivateMiB();
+    double open = 0;
+    for (auto _ : state) {
+        search.SetPlaces(vt::ReadPlaceTable());
+        open = std::max(open, PrivateMiB() - before);
+        search.SetPlaces(nullptr);
+        vt::GiveBackFreedMemory();
+    }
+    state.counters["open_MiB"] = open;
+    state.counters["closed_MiB"] = PrivateMiB() - before;
+}
+BENCHMARK(BM_ZoneDialogPlacesMemory)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Everyday searches typed a letter at a time, in several languages and scripts: each
+// keystroke's filter and repaint, as percentiles over all of them.
+void BM_ZoneDialogKeystrokes(benchmark::State& state) {
+    const char* const searches[] = {
+        "new york", "nyc",      "bombay", "st petersburg", "saint petersburg", "münchen",
+        "muenchen", "mailand",  "pékin",  "neu-delhi",     "holland",          "bst",
+        "cest",     "utc+5:30", "北京",   "大阪",          "санкт-петербург",  "пекин",
+        "مكة",      "london",   "sydney", "são paulo",     "ho chi minh",      "reykjavik"};
+    vt::TZoneSearch search = BuildSearch();
+    vt::TTZSelectDlg dialog(nullptr);
+    dialog.SetZones(DisplayNames(), &search);
+    dialog.show();
+    std::vector<double> keystrokes;
+    for (auto _ : state) {
+        for (const char* typed : searches) {
+            const QString text = QString::fromUtf8(typed);
+            for (qsizetype length = 1; length <= text.size(); ++length) {
+                const auto start = std::chrono::steady_clock::now();
+                dialog.SearchEdit->setText(text.left(length));
+                dialog.TZListBox->viewport()->repaint();
+                keystrokes.push_back(std::chrono::duration<double, std::milli>(
+                                         std::chrono::steady_clock::now() - start)
+                                         .count());
+            }
+            dialog.SearchEdit->clear();
+        }
+    }
+    std::sort(keystrokes.begin(), keystrokes.end());
+    const auto percentile = [&](double p) {
+        return keystrokes[static_cast<std::size_t>(p * static_cast<double>(keystrokes.size() - 1))];
+    };
+    state.counters["keystrokes"] = static_cast<double>(keystrokes.size());
+    state.counters["p50_ms"] = percentile(0.5);
+    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["max_ms"] = keystrokes.back();
+}
+BENCHMARK(BM_ZoneDialogKeystrokes)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_ZoneDialogFilter, one_letter, "a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoneDialogFilter, two_letters, "an")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoneDialogFilter, inside_words, "ing")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoneDialogFilter, five_letters, "delhi")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoneDialogFilter, cyrillic, "санкт")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoneDialogFilter, chinese, "京")->Unit(benchmark::kMillisecond);
 
 }  // namespace

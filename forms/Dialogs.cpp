@@ -39,6 +39,7 @@ void TClockForm::SelectTZItemClick(QObject*) {
     dialog.reset();
     if (FZoneSearch) {
         FZoneSearch->SetPlaces(nullptr);  // megabytes, read again for the next dialog
+        GiveBackFreedMemory();
     }
     if (!clock) {
         return;

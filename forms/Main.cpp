@@ -1,5 +1,7 @@
 #include "forms/Main.h"
 
+#include "forms/Places.h"
+
 #include <QtGui/QCloseEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>

@@ -1,17 +1,28 @@
 #include "forms/Places.h"
 
-#include <QtCore/QFile>
+#include <QtCore/QByteArray>
+#include <QtCore/QResource>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace vt {
 
 std::shared_ptr<const TPlaceTable> ReadPlaceTable() {
-    QFile table(QStringLiteral(":/data/places.tsv"));
-    std::string text;
-    if (table.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = table.readAll();
-        text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
-    return std::make_shared<const TPlaceTable>(std::move(text));
+    // Unpacked once, and read where it lies.
+    const QResource resource(QStringLiteral(":/data/places.tsv"));
+    auto bytes = std::make_shared<const QByteArray>(resource.uncompressedData());
+    const std::string_view text(bytes->constData(), static_cast<std::size_t>(bytes->size()));
+    return std::make_shared<const TPlaceTable>(text, std::move(bytes));
+}
+
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    // The C library keeps large blocks it once handed out for the next request; a
+    // clock at rest for hours has none to make.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace vt

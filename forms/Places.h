@@ -11,4 +11,7 @@ namespace vt {
 // zone dialog needs it. An empty table if the resource cannot be read.
 std::shared_ptr<const TPlaceTable> ReadPlaceTable();
 
+// Returns to the system what the program freed, such as a table let go.
+void GiveBackFreedMemory();
+
 }  // namespace vt

@@ -46,10 +46,22 @@ bool IsCode(std::string_view shown) {
 
 }  // namespace
 
-TPlaceTable::TPlaceTable(std::string text) : text_(std::move(text)) {
+TPlaceTable::TPlaceTable(std::string text) : owned_(std::move(text)), text_(owned_) {
+    Read();
+}
+
+TPlaceTable::TPlaceTable(std::string_view text, std::shared_ptr<const void> keeper)
+    : keeper_(std::move(keeper)), text_(text) {
+    Read();
+}
+
+void TPlaceTable::Read() {
     if (text_.size() > UINT32_MAX) {
         return;  // positions are kept in 32 bits; the real table is a few megabytes
     }
+    // No more than the text, and what is reserved and never written costs no memory.
+    folded_.reserve(text_.size());
+    places_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
     std::unordered_map<std::string_view, std::uint32_t> zoneIds;
     for (std::string_view rest = text_; !rest.empty();) {
         std::string_view line = NextField(rest, '\n');
@@ -69,47 +81,92 @@ TPlaceTable::TPlaceTable(std::string text) : text_(std::move(text)) {
         if (added) {
             zones_.emplace_back(zone);
         }
+        if (runs_.empty() || places_.back().zone != id->second) {
+            const auto place = static_cast<std::uint32_t>(places_.size());
+            runs_.push_back({place, place});
+        }
+        ++runs_.back().end;
         places_.push_back({static_cast<std::uint32_t>(folded_.size()),
                            static_cast<std::uint32_t>(line.data() - text_.data()), people,
                            id->second});
         for (std::string_view names = line; !names.empty();) {
-            AppendFolded(folded_, SplitName(NextField(names, '\t')));
             folded_ += '\t';
+            AppendFolded(folded_, SplitName(NextField(names, '\t')));
         }
-        folded_.back() = '\n';
+        folded_ += '\n';
     }
 }
 
-void TPlaceTable::Find(
-    std::string_view wanted, const std::function<bool(std::size_t place)>& wants,
-    const std::function<void(std::size_t place, const TPlaceMatch&)>& found) const {
+std::size_t TPlaceTable::PlaceAt(std::size_t at, std::size_t first, std::size_t end) const {
+    const auto after = std::upper_bound(
+        places_.begin() + static_cast<std::ptrdiff_t>(first),
+        places_.begin() + static_cast<std::ptrdiff_t>(end), at,
+        [](std::size_t position, const Place& place) { return position < place.folded; });
+    return static_cast<std::size_t>(after - places_.begin()) - 1;
+}
+
+void TPlaceTable::Find(std::string_view wanted,
+                       const std::function<TMatch(std::size_t place)>& needed,
+                       const TFound& found) const {
     if (wanted.empty()) {
         return;
     }
-    const std::string_view all = folded_;
-    for (std::size_t hit = all.find(wanted); hit != std::string_view::npos;) {
-        const auto after =
-            std::upper_bound(places_.begin(), places_.end(), hit,
-                             [](std::size_t at, const Place& place) { return at < place.folded; });
-        const auto place = static_cast<std::size_t>(after - places_.begin()) - 1;
-        if (wants(place)) {
-            const TPlaceMatch match = BestName(place, wanted);
-            if (match.match != TMatch::None) {
-                found(place, match);
+    const std::string delimited = '\t' + std::string(wanted);
+    const auto offer = [&](std::size_t place) {
+        const TPlaceMatch match = BestName(place, wanted);
+        if (match.match != TMatch::None) {
+            found(place, match);
+        }
+    };
+    for (const Run& run : runs_) {
+        // The run's lines only: a search running on into later zones would read the
+        // table once for each.
+        const std::string_view all = std::string_view(folded_).substr(
+            0, run.end < places_.size() ? places_[run.end].folded : folded_.size());
+        // A run is one zone: what would help it changes only when a place is offered.
+        TMatch need = needed(run.first);
+        std::size_t next = run.first;  // the first place not offered
+        const auto searching = [&] { return need != TMatch::None && need != TMatch::Exact; };
+        for (std::size_t hit = searching() ? FindText(all, wanted, places_[next].folded)
+                                           : std::string_view::npos;
+             hit != std::string_view::npos;) {
+            // Where the zone has a match, a place's letters inside a word would not help.
+            if (need == TMatch::WordStart && !StartsWord(all, hit)) {
+                hit = FindText(all, wanted, hit + 1);
+                continue;
             }
+            const std::size_t place = PlaceAt(hit, run.first, run.end);
+            offer(place);
+            need = needed(place);
+            next = place + 1;
+            hit = searching() && next < run.end ? FindText(all, wanted, places_[next].folded)
+                                                : std::string_view::npos;
         }
-        if (after == places_.end()) {
-            break;
+        if (need != TMatch::Exact || next >= run.end) {
+            continue;
         }
-        hit = all.find(wanted, after->folded);  // the next place's names
+        for (std::size_t hit = FindText(all, delimited, places_[next].folded);
+             hit != std::string_view::npos; hit = FindText(all, delimited, hit + 1)) {
+            const std::size_t after = hit + delimited.size();
+            if (after < all.size() && all[after] != '\t' && all[after] != '\n') {
+                continue;
+            }
+            const std::size_t place = PlaceAt(hit, run.first, run.end);
+            if (needed(place) == TMatch::None) {
+                break;
+            }
+            offer(place);
+        }
     }
 }
 
 TPlaceMatch TPlaceTable::BestName(std::size_t place, std::string_view wanted) const {
-    const std::size_t foldedEnd =
+    // "\tmunchen\tmuc\tmunich\n" without its first tab and its newline.
+    const std::size_t start = places_[place].folded + 1;
+    const std::size_t end =
         place + 1 < places_.size() ? places_[place + 1].folded - 1 : folded_.size() - 1;
-    std::string_view folded =
-        std::string_view(folded_).substr(places_[place].folded, foldedEnd - places_[place].folded);
+    std::string_view folded = std::string_view(folded_).substr(start, end - start);
+
     std::string_view fields = std::string_view(text_).substr(places_[place].names);
     fields = fields.substr(0, fields.find('\n'));
     TPlaceMatch best;

@@ -1,10 +1,11 @@
 // The world's places with every name they go by (data/places.tsv, one line a place:
-// zone, people, names), read as the zone search scans it: all folded names in one
-// text, a place's names together, places biggest first.
+// zone, people, names; a zone's places together, biggest first), read as the zone search
+// scans it: all folded names in one text, a place's names together.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,12 @@ struct TPlaceMatch {
 
 class TPlaceTable {
 public:
-    // Lines that do not read as a place are skipped; so is a name that folds to
-    // nothing. The table keeps the text.
+    // Lines that do not read as a place are skipped. The table keeps the text.
     explicit TPlaceTable(std::string text);
+    // The same over text that `keeper` holds, read where it lies.
+    TPlaceTable(std::string_view text, std::shared_ptr<const void> keeper);
+    TPlaceTable(const TPlaceTable&) = delete;  // views into its own text
+    TPlaceTable& operator=(const TPlaceTable&) = delete;
 
     std::size_t Places() const { return places_.size(); }
     // The zones the table names, each once; places refer to them by position.
@@ -32,24 +36,40 @@ public:
     std::size_t ZoneOf(std::size_t place) const { return places_[place].zone; }
     std::int64_t PeopleOf(std::size_t place) const { return places_[place].people; }
 
-    // Offers each place that has a name matching `wanted` (folded) to `wants`, in
-    // table order; a wanted place's best name goes to `found`.
-    void Find(std::string_view wanted, const std::function<bool(std::size_t place)>& wants,
-              const std::function<void(std::size_t place, const TPlaceMatch&)>& found) const;
+    using TFound = std::function<void(std::size_t place, const TPlaceMatch&)>;
+    // Each place with a name holding `wanted` (folded), zone by zone and biggest first:
+    // `needed` says the weakest match that would still help the place's zone (None:
+    // nothing would), and a place that has one goes to `found` with its best name. Past
+    // the zone's first places only exact names are looked for, in one more pass over the
+    // zone's lines at most.
+    void Find(std::string_view wanted, const std::function<TMatch(std::size_t place)>& needed,
+              const TFound& found) const;
 
 private:
     struct Place {
-        std::uint32_t folded;  // where its names start in folded_
+        std::uint32_t folded;  // where its line starts in folded_
         std::uint32_t names;   // where its names start in text_
         std::int64_t people;
         std::uint32_t zone;
     };
 
+    // A zone's places, one after the other in the table.
+    struct Run {
+        std::uint32_t first;
+        std::uint32_t end;
+    };
+
+    std::size_t PlaceAt(std::size_t at, std::size_t first, std::size_t end) const;
+    void Read();
     TPlaceMatch BestName(std::size_t place, std::string_view wanted) const;
 
-    std::string text_;
-    std::string folded_;  // a place's folded names, tab-separated; a line a place
+    std::string owned_;
+    std::shared_ptr<const void> keeper_;
+    std::string_view text_;
+    // A line a place, each name after a tab: "\tmunchen\tmuc\tmunich\n".
+    std::string folded_;
     std::vector<Place> places_;
+    std::vector<Run> runs_;
     std::vector<std::string> zones_;
 };
 

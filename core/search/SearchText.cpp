@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <iterator>
 #include <utility>
 
@@ -112,6 +116,36 @@ bool StartsWord(std::string_view folded, std::size_t at) {
     const auto before = static_cast<unsigned char>(folded[at - 1]);
     // Letters of other scripts are bytes of 0x80 and above: inside a word.
     return before < 0x80 && !(std::isalnum(before) != 0);
+}
+
+std::size_t FindText(std::string_view text, std::string_view wanted, std::size_t from) {
+    if (from > text.size() || wanted.size() > text.size() - from) {
+        return std::string_view::npos;
+    }
+    if (wanted.size() < 2) {
+        return text.find(wanted, from);  // memchr
+    }
+#if defined(__SSE2__)
+    // Sixteen places at a time, those whose first and last letters both fit checked in
+    // full: a common first letter no longer stops the scan at every other byte.
+    const std::size_t last = wanted.size() - 1;
+    const __m128i first = _mm_set1_epi8(wanted.front());
+    const __m128i final = _mm_set1_epi8(wanted.back());
+    for (; from + last + 16 <= text.size(); from += 16) {
+        const auto* at = reinterpret_cast<const __m128i*>(text.data() + from);
+        const auto* atLast = reinterpret_cast<const __m128i*>(text.data() + from + last);
+        auto candidates = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(first, _mm_loadu_si128(at)),
+                                            _mm_cmpeq_epi8(final, _mm_loadu_si128(atLast)))));
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const std::size_t start = from + static_cast<std::size_t>(__builtin_ctz(candidates));
+            if (std::memcmp(text.data() + start + 1, wanted.data() + 1, last - 1) == 0) {
+                return start;
+            }
+        }
+    }
+#endif
+    return text.find(wanted, from);
 }
 
 TMatch Classify(std::string_view name, std::string_view wanted) {

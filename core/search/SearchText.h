@@ -22,6 +22,10 @@ std::string FoldGermanSpelling(std::string_view text);
 // other punctuation ("Asia/Kolkata", "(UTC+09:00)").
 bool StartsWord(std::string_view folded, std::size_t at);
 
+// Where `wanted` first occurs in `text` at or after `from`; npos if nowhere. Much faster
+// than std::string_view::find over a long text when the first letter is a common one.
+std::size_t FindText(std::string_view text, std::string_view wanted, std::size_t from = 0);
+
 // How well a folded name matches what was typed, best first.
 enum class TMatch : std::uint8_t { Exact, WordStart, Inside, None };
 TMatch Classify(std::string_view name, std::string_view wanted);

@@ -121,19 +121,29 @@ void TZoneSearch::FindPlaces(std::string_view wanted, std::vector<Best>& best) c
     if (!places_) {
         return;
     }
-    // Places come biggest first, so a later one helps a row only by matching better:
-    // a row that has an exact place name is done.
     const auto rowOf = [&](std::size_t place) { return placeRows_[places_->ZoneOf(place)]; };
+    const auto offer = [&](std::size_t place, const TPlaceMatch& match) {
+        if (const auto row = rowOf(place)) {
+            best[*row].Offer(
+                {match.match, match.code, places_->PeopleOf(place), TNameKind::City, match.shown});
+        }
+    };
+    // A zone's places come biggest first: a smaller place helps a row only by a better
+    // match, or by a real name where the row has a code or an abbreviation.
     places_->Find(
         wanted,
         [&](std::size_t place) {
             const auto row = rowOf(place);
-            return row && !(best[*row].match == TMatch::Exact && !best[*row].lesser);
+            if (!row || (best[*row].match == TMatch::Exact && !best[*row].lesser)) {
+                return TMatch::None;
+            }
+            const Best& now = best[*row];
+            if (now.match == TMatch::None || now.lesser) {
+                return now.match == TMatch::None ? TMatch::Inside : now.match;
+            }
+            return static_cast<TMatch>(static_cast<int>(now.match) - 1);
         },
-        [&](std::size_t place, const TPlaceMatch& match) {
-            best[*rowOf(place)].Offer(
-                {match.match, match.code, places_->PeopleOf(place), TNameKind::City, match.shown});
-        });
+        offer);
 }
 
 std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {

@@ -339,7 +339,7 @@ TEST(PlaceTable, SkipsWhatIsNoPlaceAndKeepsNamesWithTheirFoldedForms) {
     const auto find = [&](std::string_view wanted) {
         found.clear();
         table.Find(
-            wanted, [](std::size_t) { return true; },
+            wanted, [](std::size_t) { return TMatch::Inside; },
             [&](std::size_t place, const TPlaceMatch& match) {
                 found.emplace_back(place, std::string(match.shown) + (match.code ? " code" : "") +
                                               " " + std::to_string(static_cast<int>(match.match)));

@@ -17,7 +17,7 @@ whose halves are names of their own. A German umlaut also gets its two-letter sp
 ("München" is found as "muenchen"). Airport codes stay ("MUC"); the search ranks them
 below real names.
 
-One line per place, biggest first: zone, people, then its names. A name is written as
+One line per place, by zone and biggest first: zone, people, then its names. A name is written as
 shown, followed by "|" and its folded form where that is not simply the name in
 lower case, so that the program needs no Unicode library to read the table; the folding
 is the program's own (core/search/SearchText.cpp), which a test checks line by line.
@@ -84,7 +84,7 @@ def kept(places):
             biggest[place[0]] = place
     chosen = [p for p in places
               if p[1] >= MIN_PEOPLE or p[2] == "PPLC" or biggest[p[0]] is p]
-    return sorted(chosen, key=lambda p: (-p[1], p[3][0], p[0]))
+    return sorted(chosen, key=lambda p: (p[0], -p[1], p[3][0]))
 
 
 def spellings(names):
