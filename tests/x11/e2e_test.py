@@ -203,7 +203,8 @@ def choose_zone_by_keyboard(s):
     """The keyboard route: a click makes the window active (a click on a clock takes no
     focus), Tab and Left bring the keyboard to the new clock, the Menu key opens its menu,
     "s" the dialog. The alias is typed first; then the search field finds the zone by a
-    city that is no zone's name, and Enter takes it."""
+    city that is no zone's name, in another script, pasted as a person copies it from a
+    page, and Enter takes it."""
     wid, x, y = s.wid, s.x, s.y
     xdotool("click", "1")
     pause(0.3)
@@ -220,7 +221,10 @@ def choose_zone_by_keyboard(s):
         xdotool("key", "Tab", "Tab", "ctrl+a")  # search field, list, alias
         xdotool("type", "Mumbai desk")
         xdotool("key", "shift+Tab", "shift+Tab")
-        xdotool("type", "delhi")
+        # Xvfb has a clipboard only while a program holds it: xclip stays until it ends.
+        subprocess.run(["xclip", "-selection", "clipboard"], input="Мумбаи".encode(),
+                       check=True, timeout=10)
+        xdotool("key", "ctrl+v")
         pause(0.3)
         screenshot("03-select")
         xdotool("key", "Return")
