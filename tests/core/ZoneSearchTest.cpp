@@ -248,6 +248,23 @@ TEST_F(ZoneSearchTest, NowFollowsTheZonesClocks) {
     EXPECT_TRUE(search.Find("utc+1").empty() || search.Find("utc+1").front().row != london);
 }
 
+// The registry names its zones by key and shows the places they are kept in.
+TEST(ZoneSearchDisplayNames, FindTheirPlaces) {
+    TZoneSearchSources sources;
+    sources.displayNames = {"(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna",
+                            "(UTC+05:30) Chennai, Kolkata, Mumbai, New Delhi", "Coordinated"};
+    const TZoneSearch search = BuildZoneSearch(
+        {"W. Europe Standard Time", "India Standard Time", "UTC"}, sources, "en", kNow);
+    const auto first = [&](const char* query) {
+        const std::vector<TZoneHit> hits = search.Find(query);
+        return hits.empty() ? std::string() : std::to_string(hits[0].row) + " " + hits[0].why;
+    };
+    EXPECT_EQ(first("bern"), "0 Bern");
+    EXPECT_EQ(first("new delhi"), "1 New Delhi");
+    EXPECT_EQ(first("coordinated"), "2 Coordinated") << "a name that lists no offset";
+    EXPECT_EQ(first("utc+01"), "") << "the offset in the name is no place";
+}
+
 TEST_F(ZoneSearchTest, ReadsTheDatabasesLinksTablesAndAbbreviations) {
     const std::vector<std::string> fixture = {"Test/Berlin", "Test/Kolkata", "Test/Kyiv", "UTC"};
     const TZoneSearchSources sources = ReadZoneSearchSources(VT_ZONEINFO_SLIM, fixture);
