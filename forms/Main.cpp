@@ -1,7 +1,5 @@
 #include "forms/Main.h"
 
-#include "forms/Places.h"
-
 #include <QtGui/QCloseEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
@@ -18,6 +16,7 @@
 #include "forms/Fonts.h"
 #include "forms/HomePage.h"
 #include "forms/Placement.h"
+#include "forms/Places.h"
 #include "forms/SettingsLocation.h"
 #include "forms/Translations.h"
 #include "forms/WindowState.h"
@@ -101,7 +100,7 @@ void TClockForm::CreatePopup() {
     // Places read for a zone dialog the user did not open go again; the dialog's
     // command, if chosen, has taken them by the time this runs.
     connect(Popup, &QMenu::aboutToHide, this,
-            [this] { QTimer::singleShot(0, this, [this] { FPlacesReading = {}; }); });
+            [this] { QTimer::singleShot(0, this, &TClockForm::DropUnusedPlaces); });
     auto item = [this](const char* name, const QString& caption,
                        void (TClockForm::*handler)(QObject*)) {
         QAction* action = Popup->addAction(caption);
@@ -136,6 +135,19 @@ void TClockForm::CreatePopup() {
     //: %1 is the maker's name.
     HalcItem = item("HalcItem", tr("Go To %1 Homepage").arg(QStringLiteral("Halcyra")),
                     &TClockForm::HalcItemClick);
+}
+
+void TClockForm::DropUnusedPlaces() {
+    if (!FPlacesReading.valid() || Popup->isVisible()) {
+        return;  // taken by the dialog, or wanted by the menu open again
+    }
+    // Dropping a read still running would wait for it here.
+    if (FPlacesReading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        QTimer::singleShot(50, this, &TClockForm::DropUnusedPlaces);
+        return;
+    }
+    FPlacesReading = {};
+    GiveBackFreedMemory();
 }
 
 void TClockForm::Loaded() {

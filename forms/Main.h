@@ -181,6 +181,8 @@ private:
     void PrepareZoneSearch();
     // The zone search, waited for if still being built, brought to this moment.
     TZoneSearch& ZoneSearch();
+    // Lets go of places read for a menu that closed without opening the dialog.
+    void DropUnusedPlaces();
 
     std::unique_ptr<TClockList> FClocks;
     TTimeZoneList FTimeZones;

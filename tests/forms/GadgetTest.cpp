@@ -109,8 +109,8 @@ TEST_F(Gadget, TypingFindsAZoneAndEnterTakesIt) {
              {Case{"kolk", "Test/Kolkata", ""}, Case{"new y", "Test/New_York", ""},
               Case{"INDIA", "Test/Kolkata", " — India"}, Case{"ukraine", "Test/Kyiv", " — Ukraine"},
               Case{"kólk", "Test/Kolkata", ""}, Case{"germany", "Test/Berlin", " — Germany"},
-              Case{"kiev", "Test/Kyiv", " — Test/Kiev"},
-              Case{"delhi", "Test/Kolkata", " — Delhi"}}) {
+              Case{"kiev", "Test/Kyiv", " — Test/Kiev"}, Case{"delhi", "Test/Kolkata", " — Delhi"},
+              Case{"bombay", "Test/Kolkata", " — Bombay"}}) {
             dialog.SearchEdit->clear();
             Type(dialog.SearchEdit, QString::fromUtf8(c.typed));
             ASSERT_NE(dialog.ItemIndex(), -1) << c.typed;
@@ -131,6 +131,29 @@ TEST_F(Gadget, TypingFindsAZoneAndEnterTakesIt) {
     EXPECT_EQ(form->TimeZones()[added->Tag]->KeyName, "Test/Kolkata");
     EXPECT_NE(added->Tag, 0);
     EXPECT_EQ(added->Hint.toStdString(), form->TimeZones()[added->Tag]->DisplayName);
+}
+
+// The places are let go when a dialog closes, and when a menu closes without one; each
+// later dialog has them again.
+TEST_F(Gadget, EveryDialogHasThePlacesAgain) {
+    auto form = StartOn(VT_ZONEINFO_SLIM);
+    form->AddItemClick(form.get());
+    TMyQorClock* added = form->Clocks()->front();
+    const auto firstRow = [&](const char* typed) {
+        QString row;
+        RightClick(*form, added);
+        WithZoneDialog(*form, [&](TTZSelectDlg& dialog) {
+            Type(dialog.SearchEdit, QString::fromUtf8(typed));
+            row = dialog.TZListBox->item(0)->text();
+            dialog.CancelBtn->click();
+        });
+        return row.toStdString();
+    };
+    EXPECT_EQ(firstRow("bombay"), "(UTC+05:30) Test/Kolkata — Bombay");
+    EXPECT_EQ(firstRow("mumbai"), "(UTC+05:30) Test/Kolkata — Mumbai");
+    RightClick(*form, added);
+    QTest::qWait(300);  // the menu closed without the dialog
+    EXPECT_EQ(firstRow("bombay"), "(UTC+05:30) Test/Kolkata — Bombay");
 }
 
 TEST_F(Gadget, TheWindowComesBackInsideTheScreen) {
