@@ -1,7 +1,7 @@
-// What finding a zone costs, over this system's whole catalogue and the city table, on
+// What finding a zone costs, over this system's whole catalogue and the table of places, on
 // Qt's offscreen platform:
 //   build/bench/zone_dialog_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
-// First open: reading the database's tables and zone files, the city table and ICU's
+// First open: reading the database's tables and zone files, the places and ICU's
 // names, and building the search. Open: what every later opening does (the names of
 // now, the list filled, the zone selected). Filter: a keystroke, the list refilled and
 // painted. After menu: the zone command as the user meets it, in a window on this

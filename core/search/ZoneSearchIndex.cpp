@@ -201,24 +201,23 @@ void AddCountries(TZoneSearch& search, const TZoneRows& rows, const TZoneSearchS
     addTable(sources.zone1970Tab, false);
 }
 
-}  // namespace
-
-std::vector<std::string> ZoneNames(const TTimeZoneList& zones) {
+std::vector<std::string> EachZones(const TTimeZoneList& zones, std::string TTimeZoneInfo::*name) {
     std::vector<std::string> names;
     names.reserve(zones.size());
     for (const auto& zone : zones) {
-        names.push_back(zone->KeyName);
+        names.push_back((*zone).*name);
     }
     return names;
 }
 
+}  // namespace
+
+std::vector<std::string> ZoneNames(const TTimeZoneList& zones) {
+    return EachZones(zones, &TTimeZoneInfo::KeyName);
+}
+
 std::vector<std::string> ZoneDisplayNames(const TTimeZoneList& zones) {
-    std::vector<std::string> names;
-    names.reserve(zones.size());
-    for (const auto& zone : zones) {
-        names.push_back(zone->DisplayName);
-    }
-    return names;
+    return EachZones(zones, &TTimeZoneInfo::DisplayName);
 }
 
 TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,

@@ -90,9 +90,9 @@ TEST_F(Gadget, TheMenuKeysReleaseDoesNotReplaceTheAlias) {
     });
 }
 
-// Over the fixture database: zone names, countries, old names and a city (through the
-// database's link to the city table's zone) find the zone, and OK gives the clock its
-// catalogue position, not its row in the filtered list.
+// Over the fixture database: zone names, countries, old names and places (through the
+// database's link to the zone a place is filed under) find the zone, and OK gives the
+// clock its catalogue position, not its row in the filtered list.
 TEST_F(Gadget, TypingFindsAZoneAndEnterTakesIt) {
     auto form = StartOn(VT_ZONEINFO_SLIM);
     form->AddItemClick(form.get());
