@@ -10,6 +10,7 @@
 #include "core/model/TimeZones.h"
 #include "core/rules/ZoneInfoRegistry.h"
 #include "core/rules/ZoneRuleBook.h"
+#include "core/tzdb/ZoneFiles.h"
 
 namespace {
 

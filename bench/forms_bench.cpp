@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/model/SystemClock.h"
-#include "core/rules/ZoneInfoRegistry.h"
+#include "core/tzdb/ZoneFiles.h"
 #include "forms/Main.h"
 
 namespace {

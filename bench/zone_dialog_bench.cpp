@@ -21,8 +21,8 @@
 
 #include "core/model/SystemClock.h"
 #include "core/rules/ZoneCatalogue.h"
-#include "core/rules/ZoneInfoRegistry.h"
 #include "core/search/ZoneSearchIndex.h"
+#include "core/tzdb/ZoneFiles.h"
 #include "forms/Main.h"
 #include "forms/Places.h"
 #include "forms/frmTZSelect.h"

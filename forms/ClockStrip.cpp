@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 #include "forms/Application.h"
 #include "forms/DialogText.h"
 #include "forms/Main.h"

@@ -11,7 +11,7 @@
 
 #include "components/ClockEnvironment.h"
 #include "components/Shell.h"
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 #include "forms/Application.h"
 #include "forms/Fonts.h"
 #include "forms/HomePage.h"

@@ -3,7 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStandardPaths>
 
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 
 namespace vt {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <span>
 
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 #include "core/settings/SavedZoneFinder.h"
 #include "core/settings/SavedZoneNames.h"
 

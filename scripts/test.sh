@@ -11,6 +11,9 @@ scripts/install-deps.sh
 echo "== formatting"
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
 
+echo "== layers"
+python3 scripts/check-layers.py
+
 jobs=$(nproc)
 echo "== plain build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "core/model/QorTools.h"
-#include "core/rules/TziValue.h"
+#include "core/model/TziValue.h"
 
 namespace vt {
 

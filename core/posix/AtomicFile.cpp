@@ -1,4 +1,4 @@
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

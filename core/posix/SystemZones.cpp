@@ -4,6 +4,7 @@
 #include "core/model/Registry.h"
 #include "core/rules/ZoneCatalogue.h"
 #include "core/rules/ZoneInfoRegistry.h"
+#include "core/tzdb/ZoneFiles.h"
 
 namespace vt {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/model/CivilTime.h"
-#include "core/rules/TziValue.h"
+#include "core/model/TziValue.h"
 
 namespace vt {
 

@@ -12,9 +12,9 @@
 
 #include "core/model/Registry.h"
 #include "core/model/TimeZones.h"
+#include "core/model/TziValue.h"
 #include "core/model/WinTypes.h"
 #include "core/rules/RuleBook.h"
-#include "core/rules/TziValue.h"
 
 namespace vt {
 

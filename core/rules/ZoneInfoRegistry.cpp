@@ -1,4 +1,5 @@
 #include "core/rules/ZoneInfoRegistry.h"
+#include "core/tzdb/ZoneFiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -154,32 +155,6 @@ LONG TZoneInfoRegistry::RegQueryValueExA(HKEY key, const char* valueName, BYTE* 
 
 LONG TZoneInfoRegistry::RegCloseKey(HKEY key) {
     return open_.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
-}
-
-// A zone name from zone.tab becomes a path below the zoneinfo directory: it may
-// only name a file inside it.
-bool IsSafeZoneName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        const std::string_view part(name.data() + start, end - start);
-        if (part.empty() || part == "." || part == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' ||
-               c == '+' || c == '.';
-    });
-}
-
-std::string SystemZoneinfoDir() {
-    const char* tzdir = std::getenv("TZDIR");
-    return tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
 }
 
 }  // namespace vt

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/model/Registry.h"
-#include "core/rules/TziValue.h"
+#include "core/model/TziValue.h"
 #include "core/rules/ZoneRuleBook.h"
 
 namespace vt {
@@ -51,13 +51,5 @@ private:
     HKEY nextHandle_ = 1;
     std::vector<std::string> inexact_;
 };
-
-// Whether a zone name may become a path below the zoneinfo directory: it may only
-// name a file inside it.
-bool IsSafeZoneName(const std::string& name);
-
-// Where the system keeps its compiled zone files: $TZDIR, as the C library honours
-// it, else /usr/share/zoneinfo.
-std::string SystemZoneinfoDir();
 
 }  // namespace vt

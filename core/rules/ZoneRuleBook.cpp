@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/io/AtomicFile.h"
 #include "core/model/CivilTime.h"
 #include "core/rules/RuleFitter.h"
-#include "core/settings/AtomicFile.h"
 #include "core/tzdb/Tzif.h"
 
 namespace vt {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/search/PlaceTable.h"
+#include "core/tzdb/ZoneFiles.h"
 
 namespace vt {
 
@@ -29,13 +30,6 @@ enum class TNameKind : std::uint8_t {
     SharedCountry,  // a country whose own zone is another that keeps the same time
     Season,         // an abbreviation of the zone's rules, in either season ("BST")
     Now,            // the abbreviation or UTC offset the zone's clocks read now
-};
-
-// A time type of a zone: its offset and the abbreviation it goes by.
-struct TZoneAbbreviation {
-    std::chrono::minutes offset{0};  // east of UTC
-    bool daylight = false;
-    std::string text;  // "CEST", "+09"
 };
 
 struct TZoneHit {

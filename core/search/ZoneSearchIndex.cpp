@@ -4,22 +4,15 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "core/io/AtomicFile.h"
 #include "core/model/ZoneConversion.h"
-#include "core/rules/ZoneInfoRegistry.h"
 #include "core/search/LocalZoneNames.h"
-#include "core/settings/AtomicFile.h"
-#include "core/tzdb/PosixTz.h"
-#include "core/tzdb/Tzif.h"
+#include "core/tzdb/ZoneFiles.h"
 #include "core/tzdb/ZoneTables.h"
 
 namespace vt {
 
 namespace {
-
-// Offsets of odd seconds (old local mean times) drop their seconds, as the rules do.
-std::chrono::minutes WholeMinutes(std::chrono::seconds offset) {
-    return std::chrono::duration_cast<std::chrono::minutes>(offset);
-}
 
 // What people call a country besides its ISO name.
 const std::multimap<std::string, std::string> kShortCountryNames = {
@@ -68,18 +61,11 @@ public:
         }
     }
 
-    std::optional<std::size_t> Row(std::string name) const {
-        for (int hops = 0; hops < 8; ++hops) {  // links do not chain, but a file may
-            if (const auto row = rows_.find(name); row != rows_.end()) {
-                return row->second;
-            }
-            const auto target = links_.find(name);
-            if (target == links_.end()) {
-                return std::nullopt;
-            }
-            name = target->second;
-        }
-        return std::nullopt;
+    std::optional<std::size_t> Row(const std::string& name) const {
+        return FindThroughLinks(links_, name, [this](const std::string& step) {
+            const auto row = rows_.find(step);
+            return row != rows_.end() ? std::optional(row->second) : std::nullopt;
+        });
     }
 
     const std::map<std::string, std::string>& Links() const { return links_; }
@@ -231,28 +217,9 @@ TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
     sources.zone1970Tab = read("zone1970.tab");
     sources.iso3166Tab = read("iso3166.tab");
     for (const std::string& zone : zones) {
-        if (!IsSafeZoneName(zone)) {
-            continue;
-        }
-        const std::optional<std::string> bytes = ReadWholeFile(zoneinfoDir + "/" + zone);
-        const std::optional<TTzif> tzif = bytes ? ParseTzif(*bytes) : std::nullopt;
-        if (!tzif) {
-            continue;
-        }
-        std::vector<TZoneAbbreviation>& types = sources.abbreviations[zone];
-        for (std::size_t i = 0; i < tzif->types.size() && i < tzif->abbreviations.size(); ++i) {
-            types.push_back(
-                {WholeMinutes(tzif->types[i].utoff), tzif->types[i].isdst, tzif->abbreviations[i]});
-        }
-        // A slim file names the times after its last change in the footer alone.
-        if (const std::optional<TPosixTz> rule = ParsePosixTz(tzif->footer)) {
-            const TPosixTzNames names = PosixTzNames(tzif->footer);
-            types.push_back({WholeMinutes(rule->standardOffset), false, names.standard});
-            sources.seasons[zone].push_back(names.standard);
-            if (rule->hasDaylight) {
-                types.push_back({WholeMinutes(rule->daylightOffset), true, names.daylight});
-                sources.seasons[zone].push_back(names.daylight);
-            }
+        if (std::optional<TZoneAbbreviations> read = ReadZoneAbbreviations(zoneinfoDir, zone)) {
+            sources.abbreviations[zone] = std::move(read->types);
+            sources.seasons[zone] = std::move(read->seasons);
         }
     }
     return sources;

@@ -2,17 +2,14 @@
 
 #include <filesystem>
 
-#include "core/rules/ZoneInfoRegistry.h"
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 #include "core/settings/OtherSystemZoneName.h"
+#include "core/tzdb/ZoneFiles.h"
 #include "core/tzdb/ZoneTables.h"
 
 namespace vt {
 
 namespace {
-
-// A chain of links longer than this is a loop.
-constexpr int kMostLinkHops = 16;
 
 std::map<std::string, std::string> ReadLinks(const std::string& dir) {
     return ZoneLinks(ReadWholeFile(dir + "/tzdata.zi").value_or(std::string()));
@@ -63,16 +60,9 @@ std::optional<std::size_t> TSavedZoneFinder::Find(const std::string& name) {
 }
 
 std::optional<std::size_t> TSavedZoneFinder::FindInDatabase(const std::string& name) {
-    std::string current = name;
-    for (int hop = 0; hop <= kMostLinkHops; ++hop) {
-        if (const std::optional<std::size_t> listed = Listed(current)) {
-            return listed;
-        }
-        const auto link = Links().find(current);
-        if (link == Links().end()) {
-            break;
-        }
-        current = link->second;
+    if (const std::optional<std::size_t> listed = FindThroughLinks(
+            Links(), name, [this](const std::string& step) { return Listed(step); })) {
+        return listed;
     }
     return SameFile(name);
 }

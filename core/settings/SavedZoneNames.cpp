@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/rules/ZoneInfoRegistry.h"
+#include "core/tzdb/ZoneFiles.h"
 
 namespace vt {
 

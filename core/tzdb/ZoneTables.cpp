@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 
 namespace vt {
 
@@ -54,6 +54,23 @@ std::map<std::string, std::string> ZoneLinks(std::string_view tzdataZi) {
         }
     }
     return links;
+}
+
+std::optional<std::size_t> FindThroughLinks(
+    const std::map<std::string, std::string>& links, std::string name,
+    const std::function<std::optional<std::size_t>(const std::string&)>& found) {
+    constexpr int kMostLinkHops = 16;  // a longer chain is a loop
+    for (int hop = 0; hop <= kMostLinkHops; ++hop) {
+        if (const std::optional<std::size_t> row = found(name)) {
+            return row;
+        }
+        const auto link = links.find(name);
+        if (link == links.end()) {
+            return std::nullopt;
+        }
+        name = link->second;
+    }
+    return std::nullopt;
 }
 
 }  // namespace vt

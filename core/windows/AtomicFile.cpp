@@ -1,7 +1,7 @@
 // Reading and replacing small files with the system's own calls. A save writes a
 // temporary beside the file, flushes it, and puts it in place with ReplaceFileW, which
 // keeps the old file's security and attributes (MoveFileExW for a new file).
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 #include "core/windows/Win32.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <vector>
 
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 #include "tests/support/TempDir.h"
 
 namespace vt {

@@ -3,8 +3,8 @@
 
 #include <map>
 
+#include "core/model/TziValue.h"
 #include "core/rules/RegistryRuleBook.h"
-#include "core/rules/TziValue.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "core/model/TimeZones.h"
-#include "core/rules/TziValue.h"
+#include "core/model/TziValue.h"
 #include "tests/support/FakeRegistry.h"
 #include "tests/support/TestTime.h"
 

@@ -12,6 +12,7 @@
 #include "core/model/ZoneConversion.h"
 #include "core/rules/ZoneInfoRegistry.h"
 #include "core/rules/ZoneRuleBook.h"
+#include "core/tzdb/ZoneFiles.h"
 #include "tests/support/TestTime.h"
 #include "tests/support/ZdumpOracle.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/TziValue.h"
+#include "core/model/TziValue.h"
 #include "forms/Application.h"
 #include "forms/Main.h"
 #include "tests/support/ClockFixture.h"

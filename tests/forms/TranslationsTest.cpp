@@ -8,7 +8,7 @@
 #include <QtGui/QGuiApplication>
 
 #include "FormFixture.h"
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 #include "forms/Translations.h"
 #include "forms/frmTZSelect.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/settings/AtomicFile.h"
+#include "core/io/AtomicFile.h"
 #include "core/windows/Win32.h"
 
 namespace vt {

@@ -12,9 +12,9 @@
 #include "core/model/CivilTime.h"
 #include "core/model/Registry.h"
 #include "core/model/TimeZones.h"
+#include "core/model/TziValue.h"
 #include "core/model/ZoneConversion.h"
 #include "core/rules/RegistryRuleBook.h"
-#include "core/rules/TziValue.h"
 #include "tests/support/TestTime.h"
 #include "tests/windows/SystemTypes.h"
 

@@ -8,8 +8,8 @@
 
 #include "core/model/Registry.h"
 #include "core/model/TimeZones.h"
+#include "core/model/TziValue.h"
 #include "core/rules/RegistryRuleBook.h"
-#include "core/rules/TziValue.h"
 #include "tests/support/TestTime.h"
 #include "tests/windows/SystemTypes.h"
 

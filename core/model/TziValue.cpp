@@ -1,4 +1,4 @@
-#include "core/rules/TziValue.h"
+#include "core/model/TziValue.h"
 
 namespace vt {
 
