@@ -42,8 +42,16 @@ template <typename Dialog>
 inline void WithModal(const std::function<void()>& open, const std::function<void(Dialog&)>& act) {
     bool acted = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = dynamic_cast<Dialog*>(modal);
+        if (dialog == nullptr) {
+            // Another window is modal: closed, or the test would wait on it for ever.
+            ADD_FAILURE() << "not the dialog expected";
+            if (modal != nullptr) {
+                modal->close();
+            }
+            return;
+        }
         acted = true;
         act(*dialog);
         if (dialog->isVisible()) {

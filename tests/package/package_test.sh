@@ -59,10 +59,14 @@ printf '1\r\nT\r\npackaged\r\n' > "$home/.config/vtclock/VtClock.cfg"
 HOME=$home XDG_CONFIG_HOME="" "$here/../x11/with-x-server.sh" bash -c '
     /usr/bin/vtclock 2>/dev/null &
     pid=$!
-    xdotool search --sync --onlyvisible --class vtclock >/dev/null
-    sleep 0.5
+    timeout 20 xdotool search --sync --onlyvisible --class vtclock >/dev/null
     wid=$(xdotool search --onlyvisible --class vtclock | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    # The window takes its saved clocks as it starts: waited for, five seconds at most.
+    for _ in $(seq 100); do
+        eval "$(xdotool getwindowgeometry --shell "$wid")"
+        [ "$WIDTH" = 130 ] && break
+        sleep 0.05
+    done
     echo "$WIDTH" > "$0/width"
     kill -TERM "$pid"
     wait "$pid"' "$work"

@@ -21,7 +21,7 @@ expect "the desktop entry carries the product version" 'grep -qx "X-Vantri-Produ
 
 "$prefix/bin/vtclock" 2>/dev/null &
 pid=$!
-expect "the installed program shows its window" 'xdotool search --sync --onlyvisible --class vtclock >/dev/null'
+expect "the installed program shows its window" 'timeout 20 xdotool search --sync --onlyvisible --class vtclock >/dev/null'
 kill -TERM "$pid"
 wait "$pid" || true
 expect "it saved its clocks beside itself" '[ -f "$prefix/bin/VtClock.cfg" ]'
@@ -38,7 +38,7 @@ run_read_only() {  # runs the installed clock once with its folder, and $1 too, 
         done
         "$1/bin/vtclock" 2>"$3" &
         pid=$!
-        xdotool search --sync --onlyvisible --class vtclock >/dev/null
+        timeout 20 xdotool search --sync --onlyvisible --class vtclock >/dev/null
         kill -TERM "$pid"
         wait "$pid"' sh "$prefix" "${1:-}" "$errors" || true
 }

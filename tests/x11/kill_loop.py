@@ -5,9 +5,10 @@ old content or the new, whole. Run inside with-x-server.sh.
 Usage: kill_loop.py VTCLOCK ZONEINFO CYCLES
 
 Each cycle writes 50 clocks with LF line ends (the "old" file, as a hand edit leaves
-it), starts the clock on it, asks it to close with SIGTERM (which saves the clocks with
-CR LF, the "new" file) and sends SIGKILL after a random delay, before, during or
-after the save.
+it), starts the clock on it, waits for its window, asks it to close with SIGTERM (which
+saves the clocks with CR LF, the "new" file) and sends SIGKILL after a random delay,
+before, during or after the save. Both whole outcomes must occur: a loop whose kills
+all land on one side of the save shows nothing.
 """
 import os
 import random
@@ -30,11 +31,13 @@ def main():
         for cycle in range(cycles):
             program.write_settings(old)
             process = program.start()
-            # The kill lands at a random moment of the start and the save: a deliberate
-            # delay, the one place these tests do not wait for a condition.
-            time.sleep(0.15 + rng.random() * 0.1)
+            if not Program.shows_window(process):
+                failures += 1
+                print(f"FAIL: cycle {cycle}: no window")
             process.send_signal(signal.SIGTERM)
-            time.sleep(rng.random() * 0.02)
+            # The kill lands at a random moment around the save: a deliberate delay, the
+            # one place these tests do not wait for a condition.
+            time.sleep(rng.random() * 0.03)
             process.kill()
             process.wait()
             content = program.read_settings()
@@ -49,6 +52,9 @@ def main():
                      if n.startswith(".VtClock.cfg.vtclock-save-")]
         print(f"{cycles} cycles: old {counts['old']}, new {counts['new']}, "
               f"torn {failures}; temporaries left now: {len(leftovers)}")
+        if cycles >= 20 and (counts["old"] == 0 or counts["new"] == 0):
+            failures += 1
+            print("FAIL: every kill landed on the same side of the save")
         print(f"{cycles - failures} passed, {failures} failed")
         return 1 if failures else 0
 
