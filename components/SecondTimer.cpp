@@ -21,7 +21,8 @@ class TSecondBoundary : public QObject {
     Q_OBJECT
 
 public:
-    TSecondBoundary() : QObject(QCoreApplication::instance()), FWakeUp(this, [this] { Tick(); }) {
+    TSecondBoundary() : QObject(QCoreApplication::instance()), FWakeUp(this) {
+        connect(&FWakeUp, &TSecondWakeUp::Woken, this, &TSecondBoundary::Tick);
         connect(&ClockChanges(), &TClockChanges::Changed, this, [this] {
             if (!FTimers.empty()) {
                 Tick();  // the clock moved: every tick now, aligned anew

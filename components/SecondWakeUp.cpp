@@ -20,17 +20,16 @@ struct TSecondWakeUp::Parts {
     QTimer* timer = nullptr;
 };
 
-TSecondWakeUp::TSecondWakeUp(QObject* parent, std::function<void()> woken)
-    : QObject(parent), FParts(std::make_unique<Parts>()) {
+TSecondWakeUp::TSecondWakeUp(QObject* parent) : QObject(parent), FParts(std::make_unique<Parts>()) {
 #ifdef __linux__
     FParts->descriptor = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (FParts->descriptor >= 0) {
         auto* notifier = new QSocketNotifier(FParts->descriptor, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this, woken = std::move(woken)] {
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
             std::uint64_t expirations = 0;
             if (::read(FParts->descriptor, &expirations, sizeof expirations) > 0 && FParts->armed) {
                 FParts->armed = false;
-                woken();
+                Q_EMIT Woken();
             }
         });
         return;
@@ -39,7 +38,7 @@ TSecondWakeUp::TSecondWakeUp(QObject* parent, std::function<void()> woken)
     FParts->timer = new QTimer(this);
     FParts->timer->setSingleShot(true);
     FParts->timer->setTimerType(Qt::PreciseTimer);
-    connect(FParts->timer, &QTimer::timeout, this, std::move(woken));
+    connect(FParts->timer, &QTimer::timeout, this, &TSecondWakeUp::Woken);
 }
 
 TSecondWakeUp::~TSecondWakeUp() {

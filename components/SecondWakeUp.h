@@ -7,7 +7,6 @@
 
 #include <QtCore/QObject>
 #include <chrono>
-#include <functional>
 #include <memory>
 
 namespace vt {
@@ -16,13 +15,17 @@ class TSecondWakeUp : public QObject {
     Q_OBJECT
 
 public:
-    TSecondWakeUp(QObject* parent, std::function<void()> woken);
+    explicit TSecondWakeUp(QObject* parent);
     ~TSecondWakeUp() override;
 
     void Start(std::chrono::microseconds after);
     void Stop();
     // Time left, or -1 ms while stopped.
     std::chrono::milliseconds Remaining() const;
+
+Q_SIGNALS:
+    // The span has passed.
+    void Woken();
 
 private:
     struct Parts;

@@ -27,15 +27,14 @@ TTopMost::TTopMost(QWidget* owner) : QObject(RequireWindow(owner)) {
     // the window manager's moves are left alone (a correction during a drag would fight
     // the drag).
     FWnd->installEventFilter(this);
-    FStateWatch = std::make_unique<TX11StateWatch>(
-        FWnd,
-        [this](bool above) {
-            if (above != FTopMost && !DesignMode) {
-                FTopMost = above;
-                Q_EMIT TopMostChanged(above);
-            }
-        },
-        [this] { CheckPositionRecord(); });
+    FStateWatch = std::make_unique<TX11StateWatch>(FWnd, nullptr);
+    connect(FStateWatch.get(), &TX11StateWatch::AboveChanged, this, [this](bool above) {
+        if (above != FTopMost && !DesignMode) {
+            FTopMost = above;
+            Q_EMIT TopMostChanged(above);
+        }
+    });
+    connect(FStateWatch.get(), &TX11StateWatch::Placed, this, &TTopMost::CheckPositionRecord);
 }
 
 bool TTopMost::eventFilter(QObject*, QEvent* event) {

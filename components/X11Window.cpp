@@ -171,9 +171,8 @@ void TakeBackFullScreen(xcb_connection_t* connection, QWindow* window,
 
 }  // namespace
 
-TX11StateWatch::TX11StateWatch(QWindow* window, std::function<void(bool)> changed,
-                               std::function<void()> placed)
-    : window_(window), changed_(std::move(changed)), placed_(std::move(placed)) {
+TX11StateWatch::TX11StateWatch(QWindow* window, QObject* parent)
+    : QObject(parent), window_(window) {
     if (X11Connection() != nullptr) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -195,15 +194,13 @@ bool TX11StateWatch::nativeEventFilter(const QByteArray& eventType, void* messag
         case XCB_PROPERTY_NOTIFY:
             break;
         case XCB_REPARENT_NOTIFY:
-            if (placed_ &&
-                reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == window) {
-                placed_();
+            if (reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == window) {
+                Q_EMIT Placed();
             }
             return false;
         case XCB_CONFIGURE_NOTIFY:
-            if (placed_ &&
-                reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window) {
-                placed_();
+            if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window) {
+                Q_EMIT Placed();
             }
             return false;
         default:
@@ -216,7 +213,7 @@ bool TX11StateWatch::nativeEventFilter(const QByteArray& eventType, void* messag
         static const xcb_atom_t netWmStateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
         const std::vector<xcb_atom_t> state = NetWmState(connection, window_);
         TakeBackFullScreen(connection, window_, state);
-        changed_(Holds(state, netWmStateAbove));
+        Q_EMIT AboveChanged(Holds(state, netWmStateAbove));
     }
     return false;
 }

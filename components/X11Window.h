@@ -4,7 +4,6 @@
 #include <QtCore/QAbstractNativeEventFilter>
 #include <QtCore/QPoint>
 #include <QtGui/QWindow>
-#include <functional>
 #include <optional>
 
 namespace vt {
@@ -30,20 +29,23 @@ std::optional<QPoint> X11ScreenPosition(QWindow* window);
 bool SyncX11Position(QWindow* window);
 
 // Tells when the window manager changes a window's _NET_WM_STATE (its layer menu, a
-// keyboard shortcut): `changed` gets whether the window is now above others. The
+// keyboard shortcut): AboveChanged says whether the window is now above others. The
 // window is of fixed size: fullscreen and maximised states are asked away again.
-// `placed` hears of every reparenting and configuring of the window, before Qt does.
-class TX11StateWatch : public QAbstractNativeEventFilter {
+// Placed tells of every reparenting and configuring of the window, before Qt hears.
+class TX11StateWatch : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
 public:
-    TX11StateWatch(QWindow* window, std::function<void(bool above)> changed,
-                   std::function<void()> placed = {});
+    TX11StateWatch(QWindow* window, QObject* parent);
     ~TX11StateWatch() override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+Q_SIGNALS:
+    void AboveChanged(bool above);
+    void Placed();
+
 private:
     QWindow* window_;
-    std::function<void(bool)> changed_;
-    std::function<void()> placed_;
 };
 
 }  // namespace vt

@@ -20,9 +20,8 @@ bool SyncX11Position(QWindow*) {
     return false;
 }
 
-TX11StateWatch::TX11StateWatch(QWindow* window, std::function<void(bool)> changed,
-                               std::function<void()> placed)
-    : window_(window), changed_(std::move(changed)), placed_(std::move(placed)) {}
+TX11StateWatch::TX11StateWatch(QWindow* window, QObject* parent)
+    : QObject(parent), window_(window) {}
 
 TX11StateWatch::~TX11StateWatch() = default;
 
