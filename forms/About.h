@@ -12,9 +12,11 @@
 namespace vt {
 
 class TAboutBox : public QDialog {
-    Q_OBJECT  // for tr(): the words are looked up under this class
+    // For tr(): the words are looked up under this class.
+    Q_OBJECT
 
-        public : explicit TAboutBox(QWidget* owner = nullptr);
+public:
+    explicit TAboutBox(QWidget* owner = nullptr);
 
     QFrame* Panel1;
     QPushButton* OKButton;
@@ -22,9 +24,6 @@ class TAboutBox : public QDialog {
     QLabel* Copyright;
     TQorURLLabel* QorURLLabel1;
     QLabel* Label1;
-
-protected:
-    // Esc does not close the box: it has no cancel button.
 };
 
 }  // namespace vt

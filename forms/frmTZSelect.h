@@ -20,9 +20,11 @@ inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
 class TTZSelectDlg : public QDialog {
-    Q_OBJECT  // for tr(): the words are looked up under this class
+    // For tr(): the words are looked up under this class.
+    Q_OBJECT
 
-        public : explicit TTZSelectDlg(QWidget* owner);
+public:
+    explicit TTZSelectDlg(QWidget* owner);
 
     QLineEdit* SearchEdit;
     QPushButton* OKBtn;

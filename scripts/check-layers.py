@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when an include runs against the layers' order (README, "Layout"):
+"""Fails when an include runs against the layers' order (docs/design.md, "Layout"):
 
     core/io < core/model < core/tzdb < core/rules < core/settings < core/search
     core/posix, core/windows: the system's side of the core's interfaces, on any of it
