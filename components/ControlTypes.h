@@ -23,4 +23,14 @@ protected:
     ~TAlignHost() = default;
 };
 
+// A parent whose choice to show hints its controls follow while their ParentShowHint
+// is on.
+class THintHost {
+public:
+    virtual bool ShowHint() const = 0;
+
+protected:
+    ~THintHost() = default;
+};
+
 }  // namespace vt

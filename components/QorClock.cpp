@@ -442,9 +442,8 @@ bool TQorClock::EffectiveShowHint() const {
     if (!ParentShowHint) {
         return ShowHint;
     }
-    const QVariant parentShows =
-        parentWidget() != nullptr ? parentWidget()->property("ShowHint") : QVariant();
-    return parentShows.isValid() && parentShows.toBool();
+    const auto* host = dynamic_cast<const THintHost*>(parentWidget());
+    return host != nullptr && host->ShowHint();
 }
 
 bool TQorClock::event(QEvent* event) {

@@ -43,7 +43,6 @@ TClockForm::TClockForm(TClockFormSetup setup)
     InitFormResources();
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vtclock.png")));
     setFont(WindowFont());
-    setProperty("ShowHint", true);
     setFixedSize(104, 40);
 
     Image1 = new QLabel(this);

@@ -57,7 +57,7 @@ inline constexpr std::size_t kMostClocks = 126;
 // Saves follow changes at once, but no more often than this.
 inline constexpr std::chrono::milliseconds kSaveSpacing = std::chrono::seconds(1);
 
-class TClockForm : public QWidget, public TAlignHost {
+class TClockForm : public QWidget, public TAlignHost, public THintHost {
     Q_OBJECT
 
 public:
@@ -116,6 +116,8 @@ public:
     void PlaceAtStart();
 
     void AlignControls(QWidget* aligning) override;
+    // The clocks' aliases show as tooltips.
+    bool ShowHint() const override { return true; }
 
     // Another copy of the clock runs on the same settings file and keeps the clocks: the
     // user is told, and this window closes without saving.

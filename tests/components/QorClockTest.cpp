@@ -213,6 +213,40 @@ TEST_F(QorClock, LooksLikeABevelledPanel) {
     EXPECT_TRUE(yellow) << "the caption is drawn in the font colour";
 }
 
+// A parent that says whether its controls' hints show, as the window does.
+class HintParent : public QWidget, public THintHost {
+public:
+    explicit HintParent(bool shows) : shows_(shows) {}
+    bool ShowHint() const override { return shows_; }
+
+private:
+    bool shows_;
+};
+
+TEST_F(QorClock, FollowsItsParentsShowHintUnlessTold) {
+    struct Case {
+        bool parentShows;
+        bool parentShowHint;
+        bool ownShowHint;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, true, false, true}, Case{false, true, true, false},
+                          Case{false, false, true, true}, Case{true, false, false, false}}) {
+        HintParent window(c.parentShows);
+        auto* clock = new TQorClock(&window);
+        clock->Hint = QStringLiteral("Tokyo");
+        clock->ParentShowHint = c.parentShowHint;
+        clock->ShowHint = c.ownShowHint;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), clock->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(clock, &help);
+        EXPECT_EQ(QToolTip::isVisible(), c.shown)
+            << c.parentShows << c.parentShowHint << c.ownShowHint;
+    }
+}
+
 TEST_F(QorClock, HintIsShownAsWrittenNeverAsMarkup) {
     QWidget window;
     auto* clock = new TQorClock(&window);
