@@ -1,15 +1,11 @@
 // The row of clocks and its commands: the local clock at the right end, added clocks
-// to its left, newest first; the clocks restored at start and saved after each change.
-#include <QtCore/QCoreApplication>
+// to its left, newest first.
 #include <algorithm>
-#include <cstdio>
 
-#include "core/io/AtomicFile.h"
 #include "forms/Application.h"
 #include "forms/DialogText.h"
 #include "forms/Main.h"
 #include "forms/Translations.h"
-#include "forms/WindowState.h"
 
 namespace vt {
 
@@ -41,9 +37,12 @@ void TClockForm::CreateLocalClock() {
 }
 
 void TClockForm::AddItemClick(QObject*) {
-    if (!FClocks) {
-        return;  // the window is closing
+    if (!FClosed) {
+        AddClock();
     }
+}
+
+TAddedClock& TClockForm::AddClock() {
     auto* clock = new TMyQorClock(this, false);  // the main timer ticks it
     clock->show();
     SetLook(clock);
@@ -53,12 +52,28 @@ void TClockForm::AddItemClick(QObject*) {
     clock->ShowSeconds = false;
     clock->LocalTime = true;
     FinishSetUp(clock);
-    FClocks->push_back(clock);
+    FClocks.push_back({clock});
     LimitAdding();
+    return FClocks.back();
+}
+
+TClockList TClockForm::Clocks() const {
+    TClockList clocks;
+    for (const TAddedClock& added : FClocks) {
+        clocks.push_back(added.clock);
+    }
+    return clocks;
+}
+
+TAddedClock* TClockForm::Added(const TMyQorClock* clock) {
+    const auto found =
+        std::find_if(FClocks.begin(), FClocks.end(),
+                     [clock](const TAddedClock& added) { return added.clock == clock; });
+    return found != FClocks.end() ? &*found : nullptr;
 }
 
 void TClockForm::LimitAdding() {
-    AddItem->setEnabled(FClocks && FClocks->size() < kMostClocks);
+    AddItem->setEnabled(!FClosed && FClocks.size() < kMostClocks);
 }
 
 // Both kinds of clock end their set-up alike: alias, menu, tooltip, the right-click
@@ -78,12 +93,12 @@ void TClockForm::FinishSetUp(TMyQorClock* clock) {
 }
 
 void TClockForm::RemoveItemClick(QObject*) {
-    if (FCurClock == nullptr || FCurClock == FLocalClock || !FClocks) {
+    const TAddedClock* added = Added(FCurClock);
+    if (added == nullptr || FClosed) {
         return;
     }
     TMyQorClock* clock = FCurClock;
-    FClocks->erase(std::find(FClocks->begin(), FClocks->end(), clock));
-    ForgetRecord(clock);
+    FClocks.erase(FClocks.begin() + (added - FClocks.data()));
     clock->setParent(nullptr);
     AlignControls(nullptr);
     SetClientWidth(ClientWidth() - kAddedClockWidth);
@@ -103,29 +118,37 @@ void TClockForm::FormatItemClick(QObject*) {
 }
 
 void TClockForm::MainTimerTimer(QObject*) {
-    if (!FClocks) {
+    if (FClosed) {
         return;
     }
-    RefreshZoneRules();
-    for (TMyQorClock* clock : *FClocks) {
-        clock->UpdateTime();
+    FZones->Refresh();
+    for (const TAddedClock& added : FClocks) {
+        added.clock->UpdateTime();
+    }
+}
+
+void TClockForm::TakeZoneRules() {
+    for (const TAddedClock& added : FClocks) {
+        if (const TTimeZoneInfo* listed = ZoneOf(*added.clock)) {
+            added.clock->FTimeZone = listed->TZI;
+            ShowZoneState(added.clock);
+        }
     }
 }
 
 TTimeZoneInfo* TClockForm::ZoneOf(const TMyQorClock& clock) const {
-    const bool listed = !clock.LocalTime && clock.Tag >= 0 &&
-                        static_cast<std::size_t>(clock.Tag) < FTimeZones.size();
-    return listed ? FTimeZones[clock.Tag].get() : nullptr;
+    return clock.LocalTime ? nullptr : FZones->At(clock.Tag);
 }
 
 void TClockForm::NameForReaders(TMyQorClock* clock) {
     const TTimeZoneInfo* listed = ZoneOf(*clock);
-    const auto kept = FKeptRecords.find(clock);
-    if (!listed && kept == FKeptRecords.end()) {
+    const TAddedClock* added = Added(clock);
+    const TSavedClock* kept = added && added->kept ? &*added->kept : nullptr;
+    if (!listed && !kept) {
         clock->SetReaderName(LocalTimeAlias());
         return;
     }
-    QString zone = QString::fromStdString(listed ? listed->KeyName : kept->second.zoneName);
+    QString zone = QString::fromStdString(listed ? listed->KeyName : kept->zoneName);
     if (!clock->Unavailable().isEmpty()) {
         zone = zone.isEmpty() ? tr("zone unavailable") : tr("%1, unavailable").arg(zone);
     }
@@ -134,8 +157,8 @@ void TClockForm::NameForReaders(TMyQorClock* clock) {
 
 void TClockForm::ShowZoneState(TMyQorClock* clock) {
     QString reason;
-    if (const auto kept = FKeptRecords.find(clock); kept != FKeptRecords.end()) {
-        const TSavedClock& record = kept->second;
+    if (const TAddedClock* added = Added(clock); added && added->kept) {
+        const TSavedClock& record = *added->kept;
         const QString zone = QString::fromStdString(!record.zoneName.empty() ? record.zoneName
                                                     : !record.indexText.empty()
                                                         ? "#" + record.indexText
@@ -152,18 +175,13 @@ void TClockForm::ShowZoneState(TMyQorClock* clock) {
     NameForReaders(clock);
 }
 
-void TClockForm::ForgetRecord(TMyQorClock* clock) {
-    FKeptRecords.erase(clock);
-    FUnsureZones.erase(clock);
-}
-
 void TClockForm::ClockRightClick(QObject* Sender) {
     FCurClock = static_cast<TMyQorClock*>(Sender);
     const bool added = FCurClock != FLocalClock;
     RemoveItem->setEnabled(added);
     SelectTZItem->setEnabled(added);
     if (added) {
-        PrepareZoneSearch();
+        FZones->PrepareSearch();
     }
 }
 
@@ -179,169 +197,12 @@ void TClockForm::PlaceRow() {
     // Where aligning each clock as it came would have put it: the newest at the left
     // end, the local clock at the right.
     Image1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
-    std::vector<TQorClock*> row(FClocks->rbegin(), FClocks->rend());
+    std::vector<TQorClock*> row;
+    for (auto added = FClocks.rbegin(); added != FClocks.rend(); ++added) {
+        row.push_back(added->clock);
+    }
     row.push_back(FLocalClock);
     PlaceSideBySide(row, height());
-}
-
-void TClockForm::ClocksChanged() {
-    if (!FClocks || FRestoring || FSaveTimer->isActive()) {
-        return;  // closing, starting, or a save is on its way already
-    }
-    const std::chrono::milliseconds since =
-        FLastSave.isValid() ? std::chrono::milliseconds(FLastSave.elapsed()) : kSaveSpacing;
-    FSaveTimer->start(std::max(std::chrono::milliseconds(0), kSaveSpacing - since));
-}
-
-void TClockForm::SaveClocks(bool closing) {
-    if (!closing) {
-        Q_EMIT Saving();
-    }
-    if (!FClocks) {
-        return;  // saved already: the window closed before, or a handler closed it
-    }
-    FLastSave.start();
-    std::vector<TSavedClock> saved;
-    for (const TMyQorClock* clock : *FClocks) {
-        if (const auto kept = FKeptRecords.find(clock); kept != FKeptRecords.end()) {
-            saved.push_back(kept->second);
-            saved.back().amPm = clock->AM_PM;
-        } else if (!clock->LocalTime) {  // a clock never given a zone is not kept
-            const TTimeZoneInfo* listed = ZoneOf(*clock);
-            TSavedClock record{clock->Tag, clock->AM_PM, AliasToSave(clock->Hint).toStdString(),
-                               listed ? listed->KeyName : std::string()};
-            record.zoneUnsure = FUnsureZones.count(clock) != 0;
-            saved.push_back(std::move(record));
-        }
-    }
-    const TSettingsStore::TSaveResult result = FStore.Save(saved, FTimeZones);
-    if (result.changedElsewhere) {
-        std::fprintf(stderr,
-                     "vtclock: %s was changed by another program since the clock read it; "
-                     "it is left as it is\n",
-                     qPrintable(FStore.Path()));
-        if (!closing) {
-            Q_EMIT SettingsChangedElsewhere();
-            if (FClocks) {
-                ReloadClocks();
-                Tell(tr("The clocks were changed outside this window since it read them: by "
-                        "another copy of %1, or in the file %2 itself. The window now shows "
-                        "the clocks as saved there; its own last change was not saved.")
-                         .arg(QStringLiteral("Vantri.Clock"), LeftToRight(FStore.Path())));
-            }
-        }
-        return;
-    }
-    if (result.saved && FStarted) {
-        std::string state = WriteWindowState({pos(), OnTop->isChecked(), FLocalClock->AM_PM});
-        if (state != FWindowStateWritten &&
-            WriteFileAtomically(WindowStatePath(), state, TLinks::kReplace) ==
-                TWriteOutcome::kWritten) {
-            FWindowStateWritten = std::move(state);
-        }
-    }
-    if (result.saved) {
-        FSaveFailure.clear();
-        return;
-    }
-    std::fprintf(stderr, "vtclock: the clocks were not saved to %s: %s\n",
-                 qPrintable(FStore.Path()), qPrintable(result.reason));
-    // Told once for each cause; kept in memory and tried again at the next change. At
-    // close there is no one left to tell but the terminal.
-    if (!closing && result.reason != FSaveFailure) {
-        FSaveFailure = result.reason;
-        Tell(tr("The clocks could not be saved to %1.\n\n%2\n\nThey are kept while the "
-                "clock runs, and saving is tried again at the next change.")
-                 .arg(LeftToRight(FStore.Path()), result.reason));
-    }
-}
-
-void TClockForm::ReloadClocks() {
-    for (TMyQorClock* clock : *FClocks) {
-        ForgetRecord(clock);
-        delete clock;
-    }
-    FClocks->clear();
-    FCurClock = nullptr;
-    SetClientWidth(kLocalClockWidth);
-    FStore = TSettingsStore({FStore.Path(), FStore.Path()});
-    RestoreClocks();
-}
-
-void TClockForm::LeaveToAnotherCopy() {
-    FSaveTimer->stop();
-    FClocks.reset();  // nothing of this window's is saved
-    Tell(tr("Another copy of %1 has taken over these clocks. This copy closes without "
-            "saving; the other one comes to the front.")
-             .arg(QStringLiteral("Vantri.Clock")));
-    close();
-}
-
-void TClockForm::Tell(const QString& text) {
-    if (!isVisible()) {
-        FUntold.push_back(text);
-        return;
-    }
-    Application::MessageBox(this, text, QStringLiteral("Vantri.Clock"),
-                            Application::MB_ICONWARNING);
-}
-
-void TClockForm::RestoreClocks() {
-    const std::vector<TSettingsStore::TRestored> restored =
-        FStore.Restore(FTimeZones, FZoneRules ? FZoneRules->Dir() : std::string(), kMostClocks);
-    FDeferredWidth = width();
-    FRestoring = true;
-    std::size_t unsure = 0;
-    std::size_t missing = 0;
-    for (const auto& [saved, zone] : restored) {
-        AddItemClick(this);
-        TMyQorClock* clock = FClocks->back();
-        clock->AM_PM = saved.amPm;
-        clock->LocalTime = false;
-        clock->Hint = AliasToShow(QString::fromStdString(saved.alias));
-        if (zone) {
-            clock->FTimeZone = FTimeZones[*zone]->TZI;
-            clock->Tag = static_cast<int>(*zone);
-            if (saved.zoneUnsure) {
-                FUnsureZones.insert(clock);
-                ++unsure;
-            }
-        } else {
-            clock->Tag = -1;
-            FKeptRecords[clock] = saved;
-            ++missing;
-        }
-        ShowZoneState(clock);
-        clock->UpdateTime();
-    }
-    FRestoring = false;
-    SetClientWidth(FDeferredWidth);
-    PlaceRow();
-    LimitAdding();
-
-    if (missing > 0) {
-        std::fprintf(stderr,
-                     missing == 1
-                         ? "vtclock: %zu saved clock has a zone that is not in the zone "
-                           "database; it shows dashes and is kept in the settings file\n"
-                         : "vtclock: %zu saved clocks have a zone that is not in the zone "
-                           "database; they show dashes and are kept in the settings file\n",
-                     missing);
-    }
-    if (FStore.KeptAside() > 0) {
-        Tell(tr("The settings file holds %1 clocks; a window shows at most %2. The first %2 "
-                "are shown, and the others are kept in the file as they are.")
-                 .arg(restored.size() + FStore.KeptAside())
-                 .arg(kMostClocks));
-    }
-    if (unsure > 0) {
-        Tell(
-            tr("The zone database has changed since the clocks were saved, and %n clock(s) "
-               "could not be matched to their zone by name. Each shows the zone now at its "
-               "saved position, which may be another zone: choose its zone again with "
-               "\"Select TimeZone\".",
-               nullptr, static_cast<int>(unsure)));
-    }
 }
 
 }  // namespace vt

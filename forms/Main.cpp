@@ -1,5 +1,6 @@
 #include "forms/Main.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
@@ -11,15 +12,13 @@
 
 #include "components/ClockEnvironment.h"
 #include "components/Shell.h"
-#include "core/io/AtomicFile.h"
 #include "forms/Application.h"
+#include "forms/DialogText.h"
 #include "forms/Fonts.h"
 #include "forms/HomePage.h"
 #include "forms/Placement.h"
-#include "forms/Places.h"
 #include "forms/SettingsLocation.h"
 #include "forms/Translations.h"
-#include "forms/WindowState.h"
 
 // The pictures live in this static library's resources, which need registering once.
 static void InitFormResources() {
@@ -37,9 +36,11 @@ bool PointInBounds(QPoint point, QRect bounds) {
 TClockForm::TClockForm(TClockFormSetup setup)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       FSetup(std::move(setup)),
-      FStore(FSetup.settingsPath.isEmpty()
-                 ? DefaultSettingsPaths()
-                 : TSettingsPaths{FSetup.settingsPath, FSetup.settingsPath}) {
+      FZones(new TZoneService(this)),
+      FSaver(new TClockSaver(FSetup.settingsPath.isEmpty()
+                                 ? DefaultSettingsPaths()
+                                 : TSettingsPaths{FSetup.settingsPath, FSetup.settingsPath},
+                             FSetup.steadyNow, this)) {
     InitFormResources();
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vtclock.png")));
     setFont(WindowFont());
@@ -67,9 +68,13 @@ TClockForm::TClockForm(TClockFormSetup setup)
     MainTimer->setObjectName(QStringLiteral("MainTimer"));
     connect(MainTimer, &TSecondTimer::timeout, this, [this] { MainTimerTimer(MainTimer); });
 
-    FSaveTimer = new QTimer(this);
-    FSaveTimer->setSingleShot(true);
-    connect(FSaveTimer, &QTimer::timeout, this, [this] { SaveClocks(false); });
+    connect(FSaver, &TClockSaver::Due, this, [this] { SaveClocks(false); });
+    connect(FSaver, &TClockSaver::Failed, this, [this](const QString& reason) {
+        Tell(tr("The clocks could not be saved to %1.\n\n%2\n\nThey are kept while the "
+                "clock runs, and saving is tried again at the next change.")
+                 .arg(LeftToRight(SettingsPath()), reason));
+    });
+    connect(FZones, &TZoneService::RulesChanged, this, &TClockForm::TakeZoneRules);
 
     TopWin = new TTopMost(this);
     TopWin->setObjectName(QStringLiteral("TopWin"));
@@ -98,8 +103,13 @@ void TClockForm::CreatePopup() {
     Popup->setObjectName(QStringLiteral("Popup"));
     // Places read for a zone dialog the user did not open go again; the dialog's
     // command, if chosen, has taken them by the time this runs.
-    connect(Popup, &QMenu::aboutToHide, this,
-            [this] { QTimer::singleShot(0, this, &TClockForm::DropUnusedPlaces); });
+    connect(Popup, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!Popup->isVisible()) {
+                FZones->DropUnusedPlaces();
+            }
+        });
+    });
     auto item = [this](const char* name, const QString& caption,
                        void (TClockForm::*handler)(QObject*)) {
         QAction* action = Popup->addAction(caption);
@@ -136,23 +146,10 @@ void TClockForm::CreatePopup() {
                     &TClockForm::HalcItemClick);
 }
 
-void TClockForm::DropUnusedPlaces() {
-    if (!FPlacesReading.valid() || Popup->isVisible()) {
-        return;  // taken by the dialog, or wanted by the menu open again
-    }
-    // Dropping a read still running would wait for it here.
-    if (FPlacesReading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        QTimer::singleShot(50, this, &TClockForm::DropUnusedPlaces);
-        return;
-    }
-    FPlacesReading = {};
-    GiveBackFreedMemory();
-}
-
 void TClockForm::Loaded() {
-    FClocks = std::make_unique<TClockList>();
-    FTimeZones.clear();
-    if (!ReadTimeZones()) {
+    FClocks.clear();
+    TZoneSource& source = FSetup;  // the catalogue's part of the setup; the window keeps the rest
+    if (!FZones->Read(std::move(source))) {
         Application::MessageBox(this, tr("Couldn't get TimeZone information"),
                                 QStringLiteral("Qor ZavavErove"), Application::MB_ICONERROR);
         Application::Terminate();
@@ -164,14 +161,8 @@ void TClockForm::Loaded() {
     RestoreClocks();
 }
 
-std::string TClockForm::WindowStatePath() const {
-    return FStore.Path().toStdString() + kWindowStateSuffix;
-}
-
 void TClockForm::PlaceAtStart() {
-    const std::optional<std::string> text = ReadWholeFile(WindowStatePath());
-    FWindowStateWritten = text.value_or(std::string());
-    const std::optional<TWindowState> state = text ? ReadWindowState(*text) : std::nullopt;
+    const std::optional<TWindowState> state = FSaver->ReadWindowState();
     if (!state) {
         CentreOnScreen(*this);
         FStarted = true;
@@ -192,52 +183,6 @@ void TClockForm::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (FStarted && isVisible()) {
         ClocksChanged();
-    }
-}
-
-bool TClockForm::ReadTimeZones() {
-    if (FSetup.zoneDatabase) {
-        return GetTimeZones(*FSetup.zoneDatabase(), FTimeZones);
-    }
-    const std::chrono::sys_seconds now = NowUnixSeconds(ClockTimeSource());
-    TZoneCatalogue catalogue;
-    if (FSetup.catalogue.valid()) {
-        catalogue = FSetup.catalogue.get();  // read ahead on another thread
-    } else if (FSetup.zoneinfoDir.empty()) {
-        catalogue = ReadSystemZoneCatalogue(now);
-    } else {
-        catalogue = ReadZoneCatalogue(FSetup.zoneinfoDir, now);
-    }
-    FZoneRules = std::move(catalogue.rules);
-    FTimeZones = std::move(catalogue.zones);
-    FZoneWatch = new TZoneDatabaseWatch(QString::fromStdString(FZoneRules->Dir()), this);
-    connect(FZoneWatch, &TZoneDatabaseWatch::Changed, this, [this] {
-        FZoneRules->Reread();
-        FZoneSearchLocale.clear();      // links and tables may have changed too
-        FZoneWatch->Watch(FTimeZones);  // a replaced folder is a new folder to watch
-    });
-    FZoneWatch->Watch(FTimeZones);
-    // The catalogue may have been read ahead: an update of the database before the
-    // watch began is one to catch up with, and the rules are brought to this moment.
-    if (FZoneWatch->ChangedSince(catalogue.readAt)) {
-        FZoneRules->Reread();
-    }
-    FZoneRules->Refresh(FTimeZones, NowUnixSeconds(ClockTimeSource()));
-    return catalogue.read;
-}
-
-void TClockForm::RefreshZoneRules() {
-    if (!FZoneRules || !FClocks) {
-        return;
-    }
-    if (!FZoneRules->Refresh(FTimeZones, NowUnixSeconds(ClockTimeSource()))) {
-        return;
-    }
-    for (TMyQorClock* clock : *FClocks) {
-        if (const TTimeZoneInfo* listed = ZoneOf(*clock)) {
-            clock->FTimeZone = listed->TZI;
-            ShowZoneState(clock);
-        }
     }
 }
 
@@ -334,9 +279,10 @@ void TClockForm::closeEvent(QCloseEvent* event) {
 }
 
 void TClockForm::FormClose(QObject*) {
-    FSaveTimer->stop();
+    FSaver->Cancel();
     SaveClocks(true);
-    FClocks.reset();  // the clocks themselves belong to the window
+    FClosed = true;
+    FClocks.clear();  // the clocks themselves belong to the window
 }
 
 void TClockForm::HalcItemClick(QObject*) {

@@ -19,8 +19,7 @@ TEST_F(ClockForm, FirstStartShowsTheLocalClockAlone) {
     EXPECT_TRUE(form->TopWin->TopMost());
     EXPECT_TRUE(form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form->MainTimer->isActive());
-    ASSERT_NE(form->Clocks(), nullptr);
-    EXPECT_TRUE(form->Clocks()->empty());
+    EXPECT_TRUE(form->Clocks().empty());
     EXPECT_EQ(form->TimeZones().size(), 3u);
 
     TMyQorClock* local = form->LocalClock();
@@ -65,7 +64,7 @@ TEST_F(ClockForm, StartUpRunsInOrder) {
         form = Start();
     }
     EXPECT_EQ(seen, std::vector<std::string>{"topmost"});
-    EXPECT_EQ(form->Clocks()->size(), 1u);
+    EXPECT_EQ(form->Clocks().size(), 1u);
 }
 
 TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
@@ -91,8 +90,8 @@ TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
     EXPECT_NE(formSeen, nullptr);
     EXPECT_EQ(messages,
               std::vector<std::string>{"Qor ZavavErove|Couldn't get TimeZone information"});
-    ASSERT_EQ(form->Clocks()->size(), 1u) << "start-up goes on";
-    EXPECT_EQ(form->Clocks()->front()->Caption(), u"--:--") << "no zone to give the saved clock";
+    ASSERT_EQ(form->Clocks().size(), 1u) << "start-up goes on";
+    EXPECT_EQ(form->Clocks().front()->Caption(), u"--:--") << "no zone to give the saved clock";
     EXPECT_EQ(form->width(), 130);
     QApplication::processEvents();  // the quit request
     form.reset();
@@ -165,8 +164,8 @@ TEST_F(ClockForm, CloseSavesThenReleasesTheClockList) {
     form->AddItemClick(form.get());
     form->CloseItem->trigger();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->Clocks(), nullptr);
-    form->MainTimerTimer(form->MainTimer);  // a late tick finds no list and does nothing
+    EXPECT_TRUE(form->Clocks().empty());
+    form->MainTimerTimer(form->MainTimer);  // a late tick finds no clock and does nothing
     ASSERT_TRUE(std::filesystem::exists(SettingsPath())) << "written even with no clock to keep";
     EXPECT_EQ(FileBytes(), "");
 }

@@ -11,10 +11,10 @@ TEST_F(ClockStrip, NewestClockStandsAtTheLeftAndTheWindowGrows) {
     form->AddItemClick(form.get());
     form->AddItemClick(form.get());
     form->AddItemClick(form.get());
-    ASSERT_EQ(form->Clocks()->size(), 3u);
-    TMyQorClock* a = (*form->Clocks())[0];
-    TMyQorClock* b = (*form->Clocks())[1];
-    TMyQorClock* c = (*form->Clocks())[2];
+    ASSERT_EQ(form->Clocks().size(), 3u);
+    TMyQorClock* a = form->Clocks()[0];
+    TMyQorClock* b = form->Clocks()[1];
+    TMyQorClock* c = form->Clocks()[2];
     EXPECT_EQ(Row(*form), (std::vector<TMyQorClock*>{c, b, a, form->LocalClock()}));
     EXPECT_EQ(form->width(), 70 + 3 * 60);
     EXPECT_EQ(form->x(), left) << "the window grows on its right side";
@@ -36,13 +36,13 @@ TEST_F(ClockStrip, RemovingTheMiddleClockClosesTheGap) {
     for (int i = 0; i < 3; ++i) {
         form->AddItemClick(form.get());
     }
-    TMyQorClock* a = (*form->Clocks())[0];
-    TMyQorClock* b = (*form->Clocks())[1];
-    TMyQorClock* c = (*form->Clocks())[2];
+    TMyQorClock* a = form->Clocks()[0];
+    TMyQorClock* b = form->Clocks()[1];
+    TMyQorClock* c = form->Clocks()[2];
     RightClick(*form, b);
     EXPECT_EQ(form->CurClock(), b);
     form->RemoveItem->trigger();
-    EXPECT_EQ(*form->Clocks(), (TClockList{a, c}));
+    EXPECT_EQ(form->Clocks(), (TClockList{a, c}));
     EXPECT_EQ(Row(*form), (std::vector<TMyQorClock*>{c, a, form->LocalClock()}));
     EXPECT_EQ(form->width(), 190);
     EXPECT_EQ(form->LocalClock()->x(), 120);
@@ -52,7 +52,7 @@ TEST_F(ClockStrip, RemovingTheMiddleClockClosesTheGap) {
     const bool amPm = c->AM_PM;
     form->RemoveItem->trigger();
     form->FormatItem->trigger();
-    EXPECT_EQ(form->Clocks()->size(), 2u);
+    EXPECT_EQ(form->Clocks().size(), 2u);
     EXPECT_EQ(c->AM_PM, amPm);
 }
 
@@ -67,7 +67,7 @@ TEST_F(ClockStrip, TenClocksMake670) {
 TEST_F(ClockStrip, RightClickDecidesWhatTheMenuOffers) {
     auto form = Start();
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks()->front();
+    TMyQorClock* added = form->Clocks().front();
 
     RightClick(*form, form->LocalClock());
     EXPECT_FALSE(form->SelectTZItem->isEnabled());
@@ -75,7 +75,7 @@ TEST_F(ClockStrip, RightClickDecidesWhatTheMenuOffers) {
     EXPECT_TRUE(form->FormatItem->isEnabled());
     EXPECT_TRUE(form->AddItem->isEnabled());
     form->RemoveItem->trigger();
-    EXPECT_EQ(form->Clocks()->size(), 1u) << "the local clock cannot be removed";
+    EXPECT_EQ(form->Clocks().size(), 1u) << "the local clock cannot be removed";
 
     RightClick(*form, added);
     EXPECT_TRUE(form->SelectTZItem->isEnabled());
@@ -97,7 +97,7 @@ TEST_F(ClockStrip, MainTimerRefreshesEveryAddedClock) {
     form->AddItemClick(form.get());
     clock.Advance(std::chrono::minutes(54));  // 14:59
     form->MainTimerTimer(form->MainTimer);
-    for (TMyQorClock* added : *form->Clocks()) {
+    for (TMyQorClock* added : form->Clocks()) {
         EXPECT_EQ(added->Caption(), u"14:59");
     }
 }

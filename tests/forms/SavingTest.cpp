@@ -35,7 +35,7 @@ TEST_F(Saving, EveryChangeIsSavedWithinASecondAndBurstsAreOneWrite) {
     auto form = Start();
     form->AddItemClick(form.get());
     EXPECT_FALSE(form->SavePending()) << "a clock without a zone changes nothing saved";
-    TMyQorClock* clock = form->Clocks()->front();
+    TMyQorClock* clock = form->Clocks().front();
     ChooseZone(*form, clock, 2, QStringLiteral("Tokyo office"));
     ASSERT_TRUE(form->SavePending());
     ASSERT_TRUE(SavedWithin(*form, 2000));
@@ -63,7 +63,7 @@ TEST_F(Saving, EveryChangeIsSavedWithinASecondAndBurstsAreOneWrite) {
 TEST_F(Saving, AFailedSaveIsToldOnceAndTriedAgain) {
     auto form = Start();
     form->AddItemClick(form.get());
-    TMyQorClock* clock = form->Clocks()->front();
+    TMyQorClock* clock = form->Clocks().front();
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -82,7 +82,7 @@ TEST_F(Saving, AFailedSaveIsToldOnceAndTriedAgain) {
     EXPECT_NE(messages[0].find(SettingsPath()), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find("too large"), std::string::npos) << "the reason: " << messages[0];
     EXPECT_EQ(FileBytes(), "") << "no file cut short";
-    EXPECT_EQ(form->Clocks()->size(), 1u);
+    EXPECT_EQ(form->Clocks().size(), 1u);
 
     RightClick(*form, clock);
     form->FormatItem->trigger();
@@ -101,25 +101,25 @@ TEST_F(Saving, AFileChangedElsewhereIsNeverOverwritten) {
     QObject::connect(form.get(), &TClockForm::SettingsChangedElsewhere, [&] { ++toldElsewhere; });
     const std::string other = "2\r\nF\r\nTokyo office\r\n0\r\nT\r\nLagos\r\n";
     std::ofstream(SettingsPath(), std::ios::binary) << other;
-    RightClick(*form, form->Clocks()->front());
+    RightClick(*form, form->Clocks().front());
     form->FormatItem->trigger();
     ASSERT_TRUE(SavedWithin(*form, 2000));
     EXPECT_EQ(FileBytes(), other);
     EXPECT_EQ(toldElsewhere, 1);
-    ASSERT_EQ(form->Clocks()->size(), 2u) << "the window shows the file's clocks";
-    EXPECT_EQ(form->Clocks()->back()->Hint, u"Lagos");
+    ASSERT_EQ(form->Clocks().size(), 2u) << "the window shows the file's clocks";
+    EXPECT_EQ(form->Clocks().back()->Hint, u"Lagos");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("another copy"), std::string::npos) << messages[0];
 
     // From here on the window's changes are saved again, over what it read.
-    RightClick(*form, form->Clocks()->back());
+    RightClick(*form, form->Clocks().back());
     form->FormatItem->trigger();
     ASSERT_TRUE(SavedWithin(*form, 2000));
     EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n0\r\nF\r\nLagos\r\n");
 
     // Changed again, then a change and the close at once: nothing is written over it.
     std::ofstream(SettingsPath(), std::ios::binary) << other;
-    RightClick(*form, form->Clocks()->back());
+    RightClick(*form, form->Clocks().back());
     form->FormatItem->trigger();
     form->close();
     EXPECT_EQ(FileBytes(), other);
@@ -130,20 +130,20 @@ TEST_F(Saving, AFileChangedElsewhereIsNeverOverwritten) {
 TEST_F(Saving, AReloadUnderTheZoneDialogLeavesItsAnswerNowhere) {
     std::ofstream(SettingsPath(), std::ios::binary) << "2\r\nF\r\nTokyo office\r\n";
     auto form = Start();
-    RightClick(*form, form->Clocks()->front());
+    RightClick(*form, form->Clocks().front());
     form->FormatItem->trigger();
     const std::string other = "1\r\nF\r\nNew York\r\n";
     std::ofstream(SettingsPath(), std::ios::binary) << other;
-    RightClick(*form, form->Clocks()->front());
+    RightClick(*form, form->Clocks().front());
     test::WithModal<TTZSelectDlg>([&] { form->SelectTZItem->trigger(); },
                                   [&](TTZSelectDlg& dialog) {
                                       EXPECT_TRUE(SavedWithin(*form, 2000));
                                       dialog.SetItemIndex(0);
                                       dialog.OKBtn->click();
                                   });
-    ASSERT_EQ(form->Clocks()->size(), 1u);
-    EXPECT_EQ(form->Clocks()->front()->Hint, u"New York");
-    EXPECT_EQ(form->Clocks()->front()->Tag, 1);
+    ASSERT_EQ(form->Clocks().size(), 1u);
+    EXPECT_EQ(form->Clocks().front()->Hint, u"New York");
+    EXPECT_EQ(form->Clocks().front()->Tag, 1);
     EXPECT_FALSE(form->SavePending());
     EXPECT_EQ(FileBytes(), other);
 }
@@ -157,11 +157,11 @@ TEST_F(Saving, AFileOfManyClocksShowsAWindowfulAndKeepsTheRest) {
     }
     std::ofstream(SettingsPath(), std::ios::binary) << file;
     auto form = Start();
-    EXPECT_EQ(form->Clocks()->size(), kMostClocks);
+    EXPECT_EQ(form->Clocks().size(), kMostClocks);
     EXPECT_FALSE(form->AddItem->isEnabled()) << "no more clocks than a window shows";
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(std::to_string(kMostClocks + 3)), std::string::npos);
-    RightClick(*form, form->Clocks()->front());
+    RightClick(*form, form->Clocks().front());
     form->RemoveItem->trigger();
     EXPECT_TRUE(form->AddItem->isEnabled());
     form->close();

@@ -1,0 +1,132 @@
+#include "forms/ZoneService.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QTimer>
+#include <chrono>
+#include <utility>
+
+#include "components/ClockEnvironment.h"
+#include "core/search/ZoneSearchIndex.h"
+#include "forms/Places.h"
+#include "forms/ZoneDatabaseWatch.h"
+
+namespace vt {
+
+TZoneService::TZoneService(QObject* parent) : QObject(parent) {}
+
+TZoneService::~TZoneService() = default;
+
+bool TZoneService::Read(TZoneSource source) {
+    FZones.clear();
+    if (source.zoneDatabase) {
+        return GetTimeZones(*source.zoneDatabase(), FZones);
+    }
+    const std::chrono::sys_seconds now = NowUnixSeconds(ClockTimeSource());
+    TZoneCatalogue catalogue;
+    if (source.catalogue.valid()) {
+        catalogue = source.catalogue.get();  // read ahead on another thread
+    } else if (source.zoneinfoDir.empty()) {
+        catalogue = ReadSystemZoneCatalogue(now);
+    } else {
+        catalogue = ReadZoneCatalogue(source.zoneinfoDir, now);
+    }
+    FRules = std::move(catalogue.rules);
+    FZones = std::move(catalogue.zones);
+    FWatch = new TZoneDatabaseWatch(QString::fromStdString(FRules->Dir()), this);
+    connect(FWatch, &TZoneDatabaseWatch::Changed, this, [this] {
+        FRules->Reread();
+        FSearchLocale.clear();  // links and tables may have changed too
+        FWatch->Watch(FZones);  // a replaced folder is a new folder to watch
+    });
+    FWatch->Watch(FZones);
+    // The catalogue may have been read ahead: an update of the database before the
+    // watch began is one to catch up with, and the rules are brought to this moment.
+    if (FWatch->ChangedSince(catalogue.readAt)) {
+        FRules->Reread();
+    }
+    FRules->Refresh(FZones, NowUnixSeconds(ClockTimeSource()));
+    return catalogue.read;
+}
+
+TTimeZoneInfo* TZoneService::At(int row) const {
+    const bool listed = row >= 0 && static_cast<std::size_t>(row) < FZones.size();
+    return listed ? FZones[static_cast<std::size_t>(row)].get() : nullptr;
+}
+
+std::string TZoneService::Dir() const {
+    return FRules ? FRules->Dir() : std::string();
+}
+
+void TZoneService::Refresh() {
+    if (FRules && FRules->Refresh(FZones, NowUnixSeconds(ClockTimeSource()))) {
+        Q_EMIT RulesChanged();
+    }
+}
+
+void TZoneService::PrepareSearch() {
+    FPlacesWanted = true;
+    const std::string locale = QLocale().name().toStdString();
+    const bool current = FSearchLocale == locale && (FSearch || FSearchBuilding.valid());
+    if (!current) {
+        if (FSearchBuilding.valid()) {
+            FSearchBuilding.wait();  // a build for another language or database, dropped
+        }
+        FSearch.reset();
+        FSearchLocale = locale;
+        // The builder gets copies: the catalogue's rules change on this thread meanwhile.
+        FSearchBuilding =
+            std::async(std::launch::async,
+                       [zones = ZoneNames(FZones), shown = ZoneDisplayNames(FZones), locale,
+                        dir = Dir(), now = NowUnixSeconds(ClockTimeSource())]() mutable {
+                           TZoneSearchSources sources;
+                           if (!dir.empty()) {
+                               sources = ReadZoneSearchSources(dir, zones);
+                           }
+                           sources.displayNames = std::move(shown);
+                           return BuildZoneSearch(zones, sources, locale, now);
+                       });
+    }
+    if (!FPlacesReading.valid() && !(FSearch && FSearch->HasPlaces())) {
+        FPlacesReading = std::async(std::launch::async, ReadPlaceTable);
+    }
+}
+
+TZoneSearch& TZoneService::Search() {
+    PrepareSearch();
+    if (FSearchBuilding.valid()) {
+        FSearch = std::make_unique<TZoneSearch>(FSearchBuilding.get());
+    }
+    if (FPlacesReading.valid()) {
+        FSearch->SetPlaces(FPlacesReading.get());
+    }
+    SetZoneSearchNow(*FSearch, FZones, NowUnixSeconds(ClockTimeSource()));
+    return *FSearch;
+}
+
+void TZoneService::ReleasePlaces() {
+    FPlacesWanted = false;
+    if (FSearch) {
+        FSearch->SetPlaces(nullptr);
+        GiveBackFreedMemory();
+    }
+}
+
+void TZoneService::DropUnusedPlaces() {
+    FPlacesWanted = false;
+    if (!FPlacesReading.valid()) {
+        return;  // taken by the dialog, or never read
+    }
+    // Dropping a read still running would wait for it here.
+    if (FPlacesReading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        QTimer::singleShot(50, this, [this] {
+            if (!FPlacesWanted) {
+                DropUnusedPlaces();
+            }
+        });
+        return;
+    }
+    FPlacesReading = {};
+    GiveBackFreedMemory();
+}
+
+}  // namespace vt

@@ -1,0 +1,77 @@
+// The zone catalogue the clocks are set from, kept exact while the program runs: its
+// rules brought to each moment, read again when the installed tz database changes, and
+// the search the zone dialog finds zones with.
+#pragma once
+
+#include <QtCore/QObject>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+
+#include "core/model/Registry.h"
+#include "core/model/TimeZones.h"
+#include "core/rules/RuleBook.h"
+#include "core/rules/ZoneCatalogue.h"
+#include "core/search/ZoneSearch.h"
+
+namespace vt {
+
+class TZoneDatabaseWatch;
+
+// Where the catalogue comes from; by default the system's tz database.
+struct TZoneSource {
+    // A fixed catalogue in place of the tz database, whose rules are never refreshed.
+    std::function<std::unique_ptr<TRegistry>()> zoneDatabase;
+    std::string zoneinfoDir;  // default: the system's tz database
+    // The catalogue of `zoneinfoDir`, already being read on another thread.
+    std::future<TZoneCatalogue> catalogue;
+};
+
+class TZoneService : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TZoneService(QObject* parent);
+    ~TZoneService() override;
+
+    // Fills the catalogue; false when the zone database cannot be opened.
+    bool Read(TZoneSource source);
+    const TTimeZoneList& Zones() const { return FZones; }
+    // The entry at `row`; none outside the catalogue.
+    TTimeZoneInfo* At(int row) const;
+    // The tz database's folder; empty for a fixed catalogue.
+    std::string Dir() const;
+    // Brings every zone's rules to this moment; RulesChanged tells when any changed.
+    void Refresh();
+
+    // Starts building the search on another thread, unless one for this language and
+    // database is built or being built, and reading the table of places unless it is
+    // read. Called when the menu that leads to the zone dialog opens: the user's pick
+    // of it leaves time enough. Never at start-up.
+    void PrepareSearch();
+    // The search, waited for if still being built, with its places, at this moment.
+    TZoneSearch& Search();
+    // The dialog closed: its places (megabytes) go, and are read again for the next.
+    void ReleasePlaces();
+    // Places read for a dialog that was not opened go once their reading ends, unless
+    // the search is prepared again meanwhile.
+    void DropUnusedPlaces();
+
+Q_SIGNALS:
+    // Some zone's rules changed: a rule came into force, or the database was updated.
+    void RulesChanged();
+
+private:
+    TTimeZoneList FZones;
+    std::shared_ptr<TRuleBook> FRules;  // none for a fixed catalogue
+    TZoneDatabaseWatch* FWatch = nullptr;
+    std::unique_ptr<TZoneSearch> FSearch;
+    std::future<TZoneSearch> FSearchBuilding;
+    // The language the search is (being) built for; empty when the database changed.
+    std::string FSearchLocale;
+    std::future<std::shared_ptr<const TPlaceTable>> FPlacesReading;
+    bool FPlacesWanted = false;
+};
+
+}  // namespace vt
