@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     // far ticks wander; a clock skips or repeats only if they cross a second boundary.
     int earliestMs = 1000, latestMs = -1;
     // Connected after the clock's own handler, so it sees the text of each tick.
-    QObject::connect(clock.Timer(), &vt::TSecondTimer::timeout, [&] {
+    QObject::connect(clock.Timer(), &vt::TSecondTimer::Ticked, [&] {
         const QTime shown = QTime::fromString(clock.Caption(), QStringLiteral("HH:mm:ss"));
         const int phaseMs = QTime::currentTime().msec();
         earliestMs = std::min(earliestMs, phaseMs);

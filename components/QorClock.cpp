@@ -96,7 +96,7 @@ TQorClock::~TQorClock() {
 
 void TQorClock::CreateTimer() {
     FTimer = new TSecondTimer(this);
-    connect(FTimer, &TSecondTimer::timeout, this, [this] { TimerTick(FTimer); });
+    connect(FTimer, &TSecondTimer::Ticked, this, [this] { TimerTick(FTimer); });
     FTimer->Align();
 }
 

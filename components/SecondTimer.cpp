@@ -8,6 +8,7 @@
 #include "components/ClockChanges.h"
 #include "components/ClockEnvironment.h"
 #include "components/SecondWakeUp.h"
+#include "core/model/CivilTime.h"
 
 namespace vt {
 
@@ -42,11 +43,12 @@ public:
             FWakeUp.Stop();
         }
     }
-    std::chrono::milliseconds Remaining() const { return FWakeUp.Remaining(); }
+    std::chrono::microseconds ArmedSpan() const { return FArmedSpan; }
 
 private:
     std::vector<TSecondTimer*> FTimers;  // in the order they started: they tick in it
     TSecondWakeUp FWakeUp;
+    std::chrono::microseconds FArmedSpan{0};
 
     // The panels' reading is cut to the millisecond, which alone would wake up to a
     // millisecond late; the system clock's reading, taken after it, gives the rest.
@@ -56,8 +58,8 @@ private:
         const SYSTEMTIME now = ClockTimeSource().GetSystemTime();
         const auto withinMs =
             duration_cast<microseconds>(system_clock::now().time_since_epoch()) % milliseconds(1);
-        FWakeUp.Start(kOneSecond - milliseconds(now.wMilliseconds) % kOneSecond - withinMs +
-                      kSpare);
+        FArmedSpan = kOneSecond - milliseconds(now.wMilliseconds) % kOneSecond - withinMs + kSpare;
+        FWakeUp.Start(FArmedSpan);
     }
 
     void Tick() {
@@ -65,8 +67,8 @@ private:
         // A tick may stop or delete other timers.
         std::vector<QPointer<TSecondTimer>> timers(FTimers.begin(), FTimers.end());
         for (const QPointer<TSecondTimer>& timer : timers) {
-            if (timer && timer->isActive()) {
-                Q_EMIT timer->timeout();
+            if (timer && timer->Running()) {
+                Q_EMIT timer->Ticked();
             }
         }
     }
@@ -85,30 +87,38 @@ TSecondBoundary* Boundary() {
 TSecondTimer::TSecondTimer(QObject* parent) : QObject(parent) {}
 
 TSecondTimer::~TSecondTimer() {
-    stop();
+    Stop();
 }
 
 void TSecondTimer::Align() {
-    if (!FActive) {
+    if (!FRunning) {
         if (TSecondBoundary* boundary = Boundary()) {
             boundary->Join(this);
-            FActive = true;
+            FRunning = true;
         }
     }
 }
 
-void TSecondTimer::stop() {
-    if (FActive) {
-        FActive = false;
+void TSecondTimer::Stop() {
+    if (FRunning) {
+        FRunning = false;
         if (TSecondBoundary* boundary = Boundary()) {
             boundary->Leave(this);
         }
     }
 }
 
-std::chrono::milliseconds TSecondTimer::remainingTime() const {
-    const TSecondBoundary* boundary = FActive ? Boundary() : nullptr;
-    return boundary ? boundary->Remaining() : std::chrono::milliseconds(-1);
+std::chrono::microseconds TSecondTimer::ArmedSpan() {
+    const TSecondBoundary* boundary = Boundary();
+    return boundary ? boundary->ArmedSpan() : std::chrono::microseconds(0);
+}
+
+std::chrono::milliseconds TSecondTimer::Remaining() const {
+    if (!FRunning) {
+        return std::chrono::milliseconds(-1);
+    }
+    const sys_milliseconds now = SystemTimeToUnixMs(ClockTimeSource().GetSystemTime());
+    return std::chrono::floor<std::chrono::seconds>(now) + kOneSecond - now;
 }
 
 }  // namespace vt

@@ -17,18 +17,21 @@ public:
     explicit TSecondTimer(QObject* parent);
     ~TSecondTimer() override;
 
-    // Runs: fires just after every whole second from now on.
+    // Runs: ticks just after every whole second from now on.
     void Align();
-    void stop();
-    bool isActive() const { return FActive; }
-    // Time to the next tick, or -1 ms while stopped.
-    std::chrono::milliseconds remainingTime() const;
+    void Stop();
+    bool Running() const { return FRunning; }
+    // Time to the next whole second as the clocks read it, which the next tick follows
+    // by a fraction of a millisecond; -1 ms while stopped.
+    std::chrono::milliseconds Remaining() const;
+    // The span the shared wake-up was last armed with.
+    static std::chrono::microseconds ArmedSpan();
 
 Q_SIGNALS:
-    void timeout();
+    void Ticked();
 
 private:
-    bool FActive = false;
+    bool FRunning = false;
 };
 
 }  // namespace vt

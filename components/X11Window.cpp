@@ -156,6 +156,22 @@ bool Holds(const std::vector<xcb_atom_t>& state, xcb_atom_t atom) {
     return std::find(state.begin(), state.end(), atom) != state.end();
 }
 
+// Whether the window manager lists `atom` among what it supports (_NET_SUPPORTED).
+bool WindowManagerOffers(xcb_connection_t* connection, xcb_atom_t atom) {
+    static const xcb_atom_t netSupported = Atom(connection, "_NET_SUPPORTED");
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, RootOf(connection), netSupported, XCB_ATOM_ATOM, 0, 4096);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply == nullptr) {
+        return false;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
+    const bool offered = std::find(atoms, atoms + count, atom) != atoms + count;
+    std::free(reply);
+    return offered;
+}
+
 // A window of fixed size is never fullscreen or maximised, whatever a window manager's
 // menu offers: such a state is taken back.
 void TakeBackFullScreen(xcb_connection_t* connection, QWindow* window,
@@ -213,7 +229,11 @@ bool TX11StateWatch::nativeEventFilter(const QByteArray& eventType, void* messag
         static const xcb_atom_t netWmStateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
         const std::vector<xcb_atom_t> state = NetWmState(connection, window_);
         TakeBackFullScreen(connection, window_, state);
-        Q_EMIT AboveChanged(Holds(state, netWmStateAbove));
+        // A window manager that has no layer above (Weston's) leaves the state out
+        // without anyone choosing so: the user's choice stands.
+        if (WindowManagerOffers(connection, netWmStateAbove)) {
+            Q_EMIT AboveChanged(Holds(state, netWmStateAbove));
+        }
     }
     return false;
 }

@@ -66,7 +66,7 @@ TClockForm::TClockForm(TClockFormSetup setup)
 
     MainTimer = new TSecondTimer(this);
     MainTimer->setObjectName(QStringLiteral("MainTimer"));
-    connect(MainTimer, &TSecondTimer::timeout, this, [this] { MainTimerTimer(MainTimer); });
+    connect(MainTimer, &TSecondTimer::Ticked, this, [this] { MainTimerTimer(MainTimer); });
 
     connect(FSaver, &TClockSaver::Due, this, [this] { SaveClocks(false); });
     connect(FSaver, &TClockSaver::Failed, this, [this](const QString& reason) {

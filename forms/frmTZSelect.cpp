@@ -240,43 +240,58 @@ void TTZSelectDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TTZSelectDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == SearchEdit && event->type() == QEvent::KeyPress) {
-        // The list's keys work from the search field: the field keeps the focus.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-            key == Qt::Key_PageDown) {
-            QCoreApplication::sendEvent(TZListBox, event);
-            SearchEdit->setFocus();  // the list takes it when no widget has it
-            return true;
-        }
-    } else if (watched == TZListBox && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
-                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (typing) {
-            // Typing in the list goes on in the search field.
-            FKeyDownInList = false;
-            SearchEdit->setFocus();
-            SearchEdit->insert(text);
-            return true;
-        }
-        FKeyDownInList = true;
-    } else if (watched == TZListBox && event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (FKeyDownInList && !key->isAutoRepeat()) {
-            FKeyDownInList = false;
-            TZListBoxKeyUp(TZListBox, key->key(), key->modifiers());
-        }
-    } else if (watched == TZListBox->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        const TMouseButton button = mouse->button() == Qt::RightButton    ? TMouseButton::mbRight
-                                    : mouse->button() == Qt::MiddleButton ? TMouseButton::mbMiddle
-                                                                          : TMouseButton::mbLeft;
-        TZListBoxMouseUp(TZListBox, button, mouse->modifiers(), at.x(), at.y());
+    const QEvent::Type type = event->type();
+    if (watched == SearchEdit && type == QEvent::KeyPress) {
+        return SearchFieldKeyPress(*static_cast<QKeyEvent*>(event));
+    }
+    if (watched == TZListBox && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+        return ListKey(*static_cast<QKeyEvent*>(event));
+    }
+    if (watched == TZListBox->viewport() && type == QEvent::MouseButtonRelease) {
+        ListMouseRelease(*static_cast<QMouseEvent*>(event));
     }
     return false;
+}
+
+bool TTZSelectDlg::SearchFieldKeyPress(QKeyEvent& key) {
+    // The list's keys work from the search field: the field keeps the focus.
+    const int code = key.key();
+    if (code != Qt::Key_Up && code != Qt::Key_Down && code != Qt::Key_PageUp &&
+        code != Qt::Key_PageDown) {
+        return false;
+    }
+    QCoreApplication::sendEvent(TZListBox, &key);
+    SearchEdit->setFocus();  // the list takes it when no widget has it
+    return true;
+}
+
+bool TTZSelectDlg::ListKey(const QKeyEvent& key) {
+    if (key.type() == QEvent::KeyRelease) {
+        // A key let go in the list (not one typed on into the search) names the row.
+        if (FKeyDownInList && !key.isAutoRepeat()) {
+            FKeyDownInList = false;
+            TZListBoxKeyUp(TZListBox, key.key(), key.modifiers());
+        }
+        return false;
+    }
+    const QString text = key.text();
+    const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
+                        !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    FKeyDownInList = !typing;
+    if (typing) {
+        // Typing in the list goes on in the search field.
+        SearchEdit->setFocus();
+        SearchEdit->insert(text);
+    }
+    return typing;
+}
+
+void TTZSelectDlg::ListMouseRelease(const QMouseEvent& mouse) {
+    const QPoint at = mouse.position().toPoint();
+    const TMouseButton button = mouse.button() == Qt::RightButton    ? TMouseButton::mbRight
+                                : mouse.button() == Qt::MiddleButton ? TMouseButton::mbMiddle
+                                                                     : TMouseButton::mbLeft;
+    TZListBoxMouseUp(TZListBox, button, mouse.modifiers(), at.x(), at.y());
 }
 
 }  // namespace vt

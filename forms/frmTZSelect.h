@@ -2,6 +2,8 @@
 // catalogue order, or those that match the search, best first), and the alias.
 #pragma once
 
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -67,6 +69,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The keys and clicks the dialog reads from its search field and its list.
+    bool SearchFieldKeyPress(QKeyEvent& key);
+    bool ListKey(const QKeyEvent& key);
+    void ListMouseRelease(const QMouseEvent& mouse);
     // Lists the zones that match the search field, best first, and selects the best;
     // the whole catalogue while the field is empty.
     void Filter();

@@ -11,6 +11,7 @@ packages=(
     tzdata libc-bin locales-all python3
     at-spi2-core python3-pyatspi dbus
     dpkg-dev file lintian appstream man-db
+    weston xwayland
     xvfb openbox xdotool xclip x11-utils imagemagick tesseract-ocr tesseract-ocr-eng desktop-file-utils fonts-dejavu-core fonts-liberation
 )
 

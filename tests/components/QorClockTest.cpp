@@ -20,7 +20,7 @@ TEST_F(QorClock, NewClockHasATimerAndNoText) {
     EXPECT_TRUE(clock.Caption().isEmpty());
     EXPECT_TRUE(clock.UseTimer());
     ASSERT_NE(clock.Timer(), nullptr);
-    EXPECT_TRUE(clock.Timer()->isActive());
+    EXPECT_TRUE(clock.Timer()->Running());
     EXPECT_FALSE(clock.LocalTime);
     EXPECT_FALSE(clock.ShowSeconds);
     EXPECT_FALSE(clock.AM_PM);
@@ -48,7 +48,7 @@ TEST_F(QorClock, UseTimerKeepsARunningTimerAndMakesANewOne) {
     EXPECT_EQ(clock.Timer(), nullptr);
     clock.SetUseTimer(true);
     ASSERT_TRUE(clock.UseTimer());
-    EXPECT_TRUE(clock.Timer()->isActive());
+    EXPECT_TRUE(clock.Timer()->Running());
 }
 
 TEST_F(QorClock, DestroyingFreesTheTimerFirst) {

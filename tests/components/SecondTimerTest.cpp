@@ -21,45 +21,56 @@ namespace {
 
 using SecondTimer = test::ClockEnvironmentTest;
 
+// The wake-up is armed for what is left of the second as the clocks read it, plus a
+// little spare, less the fraction of a millisecond the reading leaves out.
+void ExpectArmedFor(std::chrono::milliseconds toSecond) {
+    using std::chrono::microseconds;
+    const microseconds span = TSecondTimer::ArmedSpan();
+    EXPECT_LE(span, microseconds(toSecond) + microseconds(100)) << toSecond.count();
+    EXPECT_GT(span, microseconds(toSecond) - microseconds(900)) << toSecond.count();
+}
+
 TEST_F(SecondTimer, IsDueJustAfterTheNextWholeSecond) {
     struct Case {
         int intoSecondMs;
-        int dueInMs;
+        int toSecondMs;
     };
     for (const Case& c :
-         {Case{0, 1001}, Case{1, 1000}, Case{250, 751}, Case{998, 3}, Case{999, 2}}) {
+         {Case{0, 1000}, Case{1, 999}, Case{250, 750}, Case{998, 2}, Case{999, 1}}) {
         clock.SetUtc(test::At(2026, 7, 1, 12, 5, 9, c.intoSecondMs));
         TSecondTimer timer(nullptr);
         timer.Align();
-        ASSERT_TRUE(timer.isActive());
-        // remainingTime counts down from the moment of Align: allow a slow machine.
-        EXPECT_LE(timer.remainingTime().count(), c.dueInMs) << c.intoSecondMs;
-        EXPECT_GE(timer.remainingTime().count(), c.dueInMs - 50) << c.intoSecondMs;
+        ASSERT_TRUE(timer.Running());
+        EXPECT_EQ(timer.Remaining().count(), c.toSecondMs) << c.intoSecondMs;
+        ExpectArmedFor(std::chrono::milliseconds(c.toSecondMs));
     }
 }
 
 // The clock is read when the tick fires: the text is that of the second just begun,
-// and the next tick is due a whole second later, however late this one was.
+// and the next tick is due at the next whole second, however late this one was. The
+// waits are for the wake-up to come at all; their length is no part of the check.
 TEST_F(SecondTimer, EachTickShowsTheSecondJustBegunAndIsReArmedForTheNext) {
+    constexpr int kPatience = 10000;
     clock.SetLocal(test::At(2026, 7, 1, 14, 5, 9, 990));
     TMyQorClock panel(nullptr);
     panel.LocalTime = true;
     panel.ShowSeconds = true;
     panel.UpdateTime();
     ASSERT_EQ(panel.Caption(), u"14:05:09");
-    ASSERT_LE(panel.Timer()->remainingTime().count(), 10);
+    ExpectArmedFor(std::chrono::milliseconds(10));
 
     clock.Advance(std::chrono::milliseconds(10));  // the real time the wait below takes
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Caption() != u"14:05:09"; }, 500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Caption() != u"14:05:09"; }, kPatience));
     EXPECT_EQ(panel.Caption(), u"14:05:10");
-    EXPECT_GT(panel.Timer()->remainingTime().count(), 900) << "aligned on the next second";
+    ExpectArmedFor(std::chrono::milliseconds(1000));
 
     // A tick that comes 600 ms late (a busy machine) still shows the true second, and
     // the one after it keeps to the boundary rather than to the late phase.
     clock.Advance(std::chrono::milliseconds(1600));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Caption() != u"14:05:10"; }, 1500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Caption() != u"14:05:10"; }, kPatience));
     EXPECT_EQ(panel.Caption(), u"14:05:11");
-    EXPECT_LE(panel.Timer()->remainingTime().count(), 400);
+    EXPECT_EQ(panel.Timer()->Remaining().count(), 400);
+    ExpectArmedFor(std::chrono::milliseconds(400));
 }
 
 // A clock set by hand or by NTP, a resume from suspend: the kernel's word reaches every
@@ -75,9 +86,9 @@ TEST_F(SecondTimer, AClockChangeRedrawsAtOnce) {
 
     clock.Advance(std::chrono::hours(1) + std::chrono::milliseconds(400));
     Q_EMIT ClockChanges().Changed();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.Caption() == u"15:05:09"; }, 500))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.Caption() == u"15:05:09"; }, 10000))
         << panel.Caption().toStdString();
-    EXPECT_GT(panel.Timer()->remainingTime().count(), 500) << "aligned anew: 600 ms to 15:05:10";
+    ExpectArmedFor(std::chrono::milliseconds(600));  // to 15:05:10, not to the old phase
     EXPECT_EQ(stopped.Timer(), nullptr) << "a clock without a timer stays without";
 }
 
@@ -88,23 +99,22 @@ TEST_F(SecondTimer, TimersShareOneWakeUpAndMayStopEachOtherOnATick) {
     auto second = std::make_unique<TSecondTimer>(nullptr);
     TSecondTimer third(nullptr);
     std::vector<int> ticked;
-    QObject::connect(first.get(), &TSecondTimer::timeout, [&] {
+    QObject::connect(first.get(), &TSecondTimer::Ticked, [&] {
         ticked.push_back(1);
         second.reset();
     });
-    QObject::connect(&third, &TSecondTimer::timeout, [&] { ticked.push_back(3); });
+    QObject::connect(&third, &TSecondTimer::Ticked, [&] { ticked.push_back(3); });
     first->Align();
     second->Align();
     third.Align();
-    EXPECT_LE(std::abs(first->remainingTime().count() - third.remainingTime().count()), 1);
 
     Q_EMIT ClockChanges().Changed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ticked.empty(); }, 500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ticked.empty(); }, 10000));
     EXPECT_EQ(ticked, (std::vector<int>{1, 3}));
 
-    first->stop();
-    third.stop();
-    EXPECT_EQ(third.remainingTime().count(), -1);
+    first->Stop();
+    third.Stop();
+    EXPECT_EQ(third.Remaining().count(), -1);
     ticked.clear();
     Q_EMIT ClockChanges().Changed();
     EXPECT_FALSE(QTest::qWaitFor([&] { return !ticked.empty(); }, 100))

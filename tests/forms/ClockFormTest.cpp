@@ -18,7 +18,7 @@ TEST_F(ClockForm, FirstStartShowsTheLocalClockAlone) {
     EXPECT_TRUE(form->OnTop->isChecked());
     EXPECT_TRUE(form->TopWin->TopMost());
     EXPECT_TRUE(form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(form->MainTimer->isActive());
+    EXPECT_TRUE(form->MainTimer->Running());
     EXPECT_TRUE(form->Clocks().empty());
     EXPECT_EQ(form->TimeZones().size(), 3u);
 
@@ -27,9 +27,8 @@ TEST_F(ClockForm, FirstStartShowsTheLocalClockAlone) {
     EXPECT_EQ(local->Caption(), u"14:05:09");
     EXPECT_EQ(local->Hint, u"Local time");
     EXPECT_TRUE(local->UseTimer());
-    EXPECT_NEAR(form->MainTimer->remainingTime().count(), local->Timer()->remainingTime().count(),
-                20)
-        << "both timers tick on the same whole second: one wake-up";
+    EXPECT_EQ(form->MainTimer->Remaining(), local->Timer()->Remaining())
+        << "both timers tick on the same whole second";
     EXPECT_EQ(local->Color(), QColor(0, 0, 255));
     EXPECT_EQ(local->FontColor(), QColor(255, 255, 0));
     EXPECT_TRUE(local->font().bold());
@@ -56,7 +55,7 @@ TEST_F(ClockForm, StartUpRunsInOrder) {
                 const auto clocks = ClocksOf(*form);
                 EXPECT_EQ(form->TimeZones().size(), 3u);
                 EXPECT_EQ(form->width(), 70);
-                EXPECT_TRUE(form->MainTimer->isActive());
+                EXPECT_TRUE(form->MainTimer->Running());
                 ASSERT_EQ(clocks.size(), 1) << "the local clock, and no restored clock yet";
                 EXPECT_EQ(clocks.front()->Hint, u"Local time");
                 seen.push_back("topmost");
@@ -81,7 +80,7 @@ TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
                 if (auto* form = dynamic_cast<TClockForm*>(widget)) {
                     formSeen = form;
                     EXPECT_EQ(form->width(), 104);
-                    EXPECT_FALSE(form->MainTimer->isActive());
+                    EXPECT_FALSE(form->MainTimer->Running());
                     EXPECT_TRUE(ClocksOf(*form).empty());
                 }
             }

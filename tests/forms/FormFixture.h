@@ -5,6 +5,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -70,6 +71,7 @@ protected:
         setup.zoneDatabase = [registry] { return std::make_unique<FakeRegistry>(registry); };
         setup.settingsPath = QString::fromStdString(SettingsPath());
         setup.systemZone = [this] { return systemZone; };
+        setup.steadyNow = [this] { return steadyNow; };
         auto form = std::make_unique<TClockForm>(std::move(setup));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -82,6 +84,7 @@ protected:
         setup.zoneinfoDir = zoneinfoDir;
         setup.settingsPath = QString::fromStdString(SettingsPath());
         setup.systemZone = [this] { return systemZone; };
+        setup.steadyNow = [this] { return steadyNow; };
         auto form = std::make_unique<TClockForm>(std::move(setup));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -118,6 +121,8 @@ protected:
     std::string dir = temp.Path();
     std::vector<std::string> messages;
     std::string systemZone = "Not/Listed";  // what the system says its zone is
+    // The time saves are spaced by: it stands still unless a test moves it.
+    std::chrono::steady_clock::time_point steadyNow{};
 
 private:
     // Message boxes are recorded, never shown.

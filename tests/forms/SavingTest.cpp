@@ -26,8 +26,11 @@ protected:
                                           dialog.OKBtn->click();
                                       });
     }
-    static bool SavedWithin(const TClockForm& form, int ms) {
-        return QTest::qWaitFor([&] { return !form.SavePending(); }, ms);
+    // The pending save has been made. Saves are spaced on the injected steady clock,
+    // which stands still, so each save after the first waits the whole spacing; how
+    // long the wait really takes is no part of any check.
+    static bool Saved(const TClockForm& form) {
+        return QTest::qWaitFor([&] { return !form.SavePending(); }, 10000);
     }
 };
 
@@ -38,7 +41,8 @@ TEST_F(Saving, EveryChangeIsSavedWithinASecondAndBurstsAreOneWrite) {
     TMyQorClock* clock = form->Clocks().front();
     ChooseZone(*form, clock, 2, QStringLiteral("Tokyo office"));
     ASSERT_TRUE(form->SavePending());
-    ASSERT_TRUE(SavedWithin(*form, 2000));
+    EXPECT_EQ(form->SaveDelay().count(), 0) << "the first change is saved at once";
+    ASSERT_TRUE(Saved(*form));
     EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n");
 
     // Three switches in a row, right after a save: one write, a second later.
@@ -46,14 +50,17 @@ TEST_F(Saving, EveryChangeIsSavedWithinASecondAndBurstsAreOneWrite) {
         RightClick(*form, clock);
         form->FormatItem->trigger();
     }
-    EXPECT_FALSE(SavedWithin(*form, 100)) << "not before a second has passed";
+    ASSERT_TRUE(form->SavePending());
+    EXPECT_EQ(form->SaveDelay(), kSaveSpacing) << "not before a second has passed";
     EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n");
-    ASSERT_TRUE(SavedWithin(*form, 2000));
+    ASSERT_TRUE(Saved(*form));
     EXPECT_EQ(FileBytes(), "2\r\nT\r\nTokyo office\r\n");
 
+    steadyNow += std::chrono::milliseconds(400);  // a change 0.4 s after the last save
     RightClick(*form, clock);
     form->RemoveItem->trigger();
-    ASSERT_TRUE(SavedWithin(*form, 2000));
+    EXPECT_EQ(form->SaveDelay(), std::chrono::milliseconds(600)) << "the rest of the spacing";
+    ASSERT_TRUE(Saved(*form));
     EXPECT_EQ(FileBytes(), "");
     EXPECT_TRUE(messages.empty());
 }
@@ -71,10 +78,10 @@ TEST_F(Saving, AFailedSaveIsToldOnceAndTriedAgain) {
     tiny.rlim_cur = 4;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     ChooseZone(*form, clock, 2, QStringLiteral("Tokyo office"));
-    const bool firstDone = SavedWithin(*form, 2000);
+    const bool firstDone = Saved(*form);
     RightClick(*form, clock);
     form->FormatItem->trigger();
-    const bool secondDone = SavedWithin(*form, 2000);
+    const bool secondDone = Saved(*form);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     ASSERT_TRUE(firstDone && secondDone);
@@ -86,7 +93,7 @@ TEST_F(Saving, AFailedSaveIsToldOnceAndTriedAgain) {
 
     RightClick(*form, clock);
     form->FormatItem->trigger();
-    ASSERT_TRUE(SavedWithin(*form, 2000));
+    ASSERT_TRUE(Saved(*form));
     EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n");
     EXPECT_EQ(messages.size(), 1u);
 }
@@ -103,7 +110,7 @@ TEST_F(Saving, AFileChangedElsewhereIsNeverOverwritten) {
     std::ofstream(SettingsPath(), std::ios::binary) << other;
     RightClick(*form, form->Clocks().front());
     form->FormatItem->trigger();
-    ASSERT_TRUE(SavedWithin(*form, 2000));
+    ASSERT_TRUE(Saved(*form));
     EXPECT_EQ(FileBytes(), other);
     EXPECT_EQ(toldElsewhere, 1);
     ASSERT_EQ(form->Clocks().size(), 2u) << "the window shows the file's clocks";
@@ -114,7 +121,7 @@ TEST_F(Saving, AFileChangedElsewhereIsNeverOverwritten) {
     // From here on the window's changes are saved again, over what it read.
     RightClick(*form, form->Clocks().back());
     form->FormatItem->trigger();
-    ASSERT_TRUE(SavedWithin(*form, 2000));
+    ASSERT_TRUE(Saved(*form));
     EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n0\r\nF\r\nLagos\r\n");
 
     // Changed again, then a change and the close at once: nothing is written over it.
@@ -137,7 +144,7 @@ TEST_F(Saving, AReloadUnderTheZoneDialogLeavesItsAnswerNowhere) {
     RightClick(*form, form->Clocks().front());
     test::WithModal<TTZSelectDlg>([&] { form->SelectTZItem->trigger(); },
                                   [&](TTZSelectDlg& dialog) {
-                                      EXPECT_TRUE(SavedWithin(*form, 2000));
+                                      EXPECT_TRUE(Saved(*form));
                                       dialog.SetItemIndex(0);
                                       dialog.OKBtn->click();
                                   });
@@ -176,14 +183,14 @@ TEST_F(Saving, TheWindowComesBackAsItWasLeft) {
     const QRect screen = form->screen()->geometry();
     EXPECT_EQ(form->pos(), QPoint((screen.width() - 70) / 2, (screen.height() - 40) / 2));
     form->move(200, 150);
-    ASSERT_TRUE(SavedWithin(*form, 2000)) << "a move is saved as a change is";
+    ASSERT_TRUE(Saved(*form)) << "a move is saved as a change is";
     form->OnTop->trigger();
     ASSERT_TRUE(form->SavePending()) << "so is the stay-on-top switch";
-    ASSERT_TRUE(SavedWithin(*form, 2000));
+    ASSERT_TRUE(Saved(*form));
     RightClick(*form, form->LocalClock());
     form->FormatItem->trigger();
     ASSERT_TRUE(form->SavePending()) << "and the local clock's 12/24 switch";
-    ASSERT_TRUE(SavedWithin(*form, 2000));
+    ASSERT_TRUE(Saved(*form));
     EXPECT_EQ(ReadWindowState(FileBytes(kWindowStateSuffix)),
               (TWindowState{QPoint(200, 150), false, true}))
         << "written before any close";

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command in a fresh X server (Xvfb) with a window manager (openbox), as a
 # person's desktop would have one. Usage: with-x-server.sh COMMAND [ARGS...]
-# VTCLOCK_SCREEN sets the screen's size (1024x768x24 unless set).
+# VTCLOCK_SCREEN sets the screen's size (1024x768x24 unless set); VTCLOCK_NO_WM=1 leaves
+# the window manager out (a nested compositor is the only client).
 set -euo pipefail
 
 # Xvfb picks a display number nobody uses and tells it (-displayfd), so test runs in
@@ -28,16 +29,30 @@ if [ -z "$display" ]; then
 fi
 
 export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+if [ "${VTCLOCK_NO_WM:-}" = 1 ]; then
+    "$@"
+    exit
+fi
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-# The window manager announces itself on the root window as it starts, and lists the
-# desktops once it manages windows; a window mapped before that is taken in late.
+# A window mapped before the window manager manages windows is taken in late. A probe
+# window (xev's) is mapped, and the manager is ready once it has framed it.
+xev -geometry 1x1+0+0 -name vtclock-wm-probe >/dev/null 2>&1 &
+probe=$!
+ready=""
 for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-        xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | grep -q '= [1-9]' && break
+    if xprop -name vtclock-wm-probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+        ready=1
+        break
+    fi
     sleep 0.05
 done
-sleep 0.2
+kill "$probe" 2>/dev/null || true
+wait "$probe" 2>/dev/null || true
+if [ -z "$ready" ]; then
+    echo "with-x-server: the window manager did not take a window in 10 s" >&2
+    exit 1
+fi
 
-export QT_QPA_PLATFORM=xcb
 "$@"
