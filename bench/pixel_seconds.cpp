@@ -35,22 +35,22 @@ void SleepNs(std::int64_t ns) {
 class PixelReader {
 public:
     PixelReader(xcb_window_t window, int x, int y, int width, int height)
-        : window_(window), x_(x), y_(y), width_(width), height_(height) {
-        connection_ = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection_)) {
+        : FWindow(window), FX(x), FY(y), FWidth(width), FHeight(height) {
+        FConnection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(FConnection)) {
             std::fprintf(stderr, "pixel_seconds: no X display\n");
             std::exit(1);
         }
     }
-    ~PixelReader() { xcb_disconnect(connection_); }
+    ~PixelReader() { xcb_disconnect(FConnection); }
 
     // A digest of the rectangle's pixels, or nothing if the server refused.
     std::optional<std::uint64_t> Read() {
         xcb_get_image_reply_t* image = xcb_get_image_reply(
-            connection_,
-            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_,
-                          static_cast<std::int16_t>(x_), static_cast<std::int16_t>(y_),
-                          static_cast<std::uint16_t>(width_), static_cast<std::uint16_t>(height_),
+            FConnection,
+            xcb_get_image(FConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, FWindow,
+                          static_cast<std::int16_t>(FX), static_cast<std::int16_t>(FY),
+                          static_cast<std::uint16_t>(FWidth), static_cast<std::uint16_t>(FHeight),
                           ~0u),
             nullptr);
         if (image == nullptr) {
@@ -67,9 +67,9 @@ public:
     }
 
 private:
-    xcb_connection_t* connection_;
-    xcb_window_t window_;
-    int x_, y_, width_, height_;
+    xcb_connection_t* FConnection;
+    xcb_window_t FWindow;
+    int FX, FY, FWidth, FHeight;
 };
 
 // Between reads: a fraction of a millisecond, leaving the two cores to the program

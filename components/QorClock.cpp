@@ -121,12 +121,12 @@ namespace {
 // One reading of the clock, handed on as the time source of a text computation.
 class TReading final : public TTimeSource {
 public:
-    explicit TReading(SYSTEMTIME utc) : utc_(utc) {}
-    SYSTEMTIME GetLocalTime() override { return utc_; }  // not asked for by zone clocks
-    SYSTEMTIME GetSystemTime() override { return utc_; }
+    explicit TReading(SYSTEMTIME utc) : FUtc(utc) {}
+    SYSTEMTIME GetLocalTime() override { return FUtc; }  // not asked for by zone clocks
+    SYSTEMTIME GetSystemTime() override { return FUtc; }
 
 private:
-    SYSTEMTIME utc_;
+    SYSTEMTIME FUtc;
 };
 
 // Whether the zone's transitions fall on whole minutes, as every zone of the catalogue's

@@ -34,24 +34,24 @@ class PendingStacking : public QObject {
     Q_OBJECT
 
 public:
-    PendingStacking(QWindow* window, bool onTop) : QObject(window), window_(window), onTop_(onTop) {
+    PendingStacking(QWindow* window, bool onTop) : QObject(window), FWindow(window), FOnTop(onTop) {
         window->installEventFilter(this);
     }
-    void Set(bool onTop) { onTop_ = onTop; }
+    void Set(bool onTop) { FOnTop = onTop; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Expose && window_->isExposed()) {
-            window_->removeEventFilter(this);
-            ApplyStaysOnTop(window_, onTop_);
+        if (event->type() == QEvent::Expose && FWindow->isExposed()) {
+            FWindow->removeEventFilter(this);
+            ApplyStaysOnTop(FWindow, FOnTop);
             deleteLater();
         }
         return false;
     }
 
 private:
-    QWindow* window_;
-    bool onTop_;
+    QWindow* FWindow;
+    bool FOnTop;
 };
 
 }  // namespace

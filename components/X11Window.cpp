@@ -188,7 +188,7 @@ void TakeBackFullScreen(xcb_connection_t* connection, QWindow* window,
 }  // namespace
 
 TX11StateWatch::TX11StateWatch(QWindow* window, QObject* parent)
-    : QObject(parent), window_(window) {
+    : QObject(parent), FWindow(window) {
     if (X11Connection() != nullptr) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -205,7 +205,7 @@ bool TX11StateWatch::nativeEventFilter(const QByteArray& eventType, void* messag
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    const auto window = static_cast<xcb_window_t>(window_->winId());
+    const auto window = static_cast<xcb_window_t>(FWindow->winId());
     switch (event->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY:
             break;
@@ -227,8 +227,8 @@ bool TX11StateWatch::nativeEventFilter(const QByteArray& eventType, void* messag
     if (property->atom == netWmState && property->window == window) {
         xcb_connection_t* connection = X11Connection();
         static const xcb_atom_t netWmStateAbove = Atom(connection, "_NET_WM_STATE_ABOVE");
-        const std::vector<xcb_atom_t> state = NetWmState(connection, window_);
-        TakeBackFullScreen(connection, window_, state);
+        const std::vector<xcb_atom_t> state = NetWmState(connection, FWindow);
+        TakeBackFullScreen(connection, FWindow, state);
         // A window manager that has no layer above (Weston's) leaves the state out
         // without anyone choosing so: the user's choice stands.
         if (WindowManagerOffers(connection, netWmStateAbove)) {

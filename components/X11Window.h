@@ -45,7 +45,7 @@ Q_SIGNALS:
     void Placed();
 
 private:
-    QWindow* window_;
+    QWindow* FWindow;
 };
 
 }  // namespace vt

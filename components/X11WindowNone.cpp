@@ -21,7 +21,7 @@ bool SyncX11Position(QWindow*) {
 }
 
 TX11StateWatch::TX11StateWatch(QWindow* window, QObject* parent)
-    : QObject(parent), window_(window) {}
+    : QObject(parent), FWindow(window) {}
 
 TX11StateWatch::~TX11StateWatch() = default;
 

@@ -82,21 +82,21 @@ bool AddressOf(const QString& name, sockaddr_un& address) {
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    explicit Descriptor(int fd = -1) : FFd(fd) {}
     ~Descriptor() { Reset(); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int Release() { return std::exchange(fd_, -1); }
+    int get() const { return FFd; }
+    int Release() { return std::exchange(FFd, -1); }
     void Reset() {
-        if (fd_ >= 0) {
-            ::close(fd_);
+        if (FFd >= 0) {
+            ::close(FFd);
         }
-        fd_ = -1;
+        FFd = -1;
     }
 
 private:
-    int fd_;
+    int FFd;
 };
 
 // Waits for `events` on the descriptor until `deadline`; false when it passed first.
@@ -122,40 +122,40 @@ class TSingleInstance::Request : public QObject {
     Q_OBJECT
 
 public:
-    Request(int fd, TSingleInstance* owner) : QObject(owner), fd_(fd), owner_(owner) {
-        ++owner_->FConnections;
-        readable_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        connect(readable_, &QSocketNotifier::activated, this, [this] { Read(); });
+    Request(int fd, TSingleInstance* owner) : QObject(owner), FFd(fd), FOwner(owner) {
+        ++FOwner->FConnections;
+        FReadable = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(FReadable, &QSocketNotifier::activated, this, [this] { Read(); });
         QTimer::singleShot(kRequestTime, this, [this] { deleteLater(); });
     }
-    ~Request() override { --owner_->FConnections; }
+    ~Request() override { --FOwner->FConnections; }
 
 private:
     void Read() {
         char bytes[kRaise.size()];
-        const ssize_t got = ::recv(fd_.get(), bytes, kRaise.size() - line_.size(), 0);
+        const ssize_t got = ::recv(FFd.get(), bytes, kRaise.size() - FLine.size(), 0);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
             return;
         }
         if (got > 0) {
-            line_.append(bytes, static_cast<std::size_t>(got));
-            if (line_.size() < kRaise.size() && line_.back() != '\n') {
+            FLine.append(bytes, static_cast<std::size_t>(got));
+            if (FLine.size() < kRaise.size() && FLine.back() != '\n') {
                 return;  // more of the line to come
             }
-            if (line_ == kRaise) {
-                Q_EMIT owner_->RaiseRequested();
-                (void)::send(fd_.get(), kRaised.data(), kRaised.size(), MSG_NOSIGNAL);
+            if (FLine == kRaise) {
+                Q_EMIT FOwner->RaiseRequested();
+                (void)::send(FFd.get(), kRaised.data(), kRaised.size(), MSG_NOSIGNAL);
             }
         }
         // Done, or no request: the end of the line, of the stream, or a failure.
-        readable_->setEnabled(false);
+        FReadable->setEnabled(false);
         deleteLater();
     }
 
-    Descriptor fd_;
-    TSingleInstance* owner_;
-    QSocketNotifier* readable_;
-    std::string line_;
+    Descriptor FFd;
+    TSingleInstance* FOwner;
+    QSocketNotifier* FReadable;
+    std::string FLine;
 };
 
 TSingleInstance::TSingleInstance(const QString& settingsPath, QObject* parent)

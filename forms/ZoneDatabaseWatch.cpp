@@ -31,13 +31,13 @@ QString FolderIdentity(const QString& path) {
 
 TZoneDatabaseWatch::TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent)
     : QObject(parent),
-      dir_(std::move(zoneinfoDir)),
-      above_(QFileInfo(dir_).absolutePath()),
-      watcher_(new QFileSystemWatcher(this)) {
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+      FDir(std::move(zoneinfoDir)),
+      FAbove(QFileInfo(FDir).absolutePath()),
+      FWatcher(new QFileSystemWatcher(this)) {
+    connect(FWatcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
         // The folder above changes with every package that installs there: it matters
         // only when another folder now stands at the database's name.
-        if (path == above_ && FolderIdentity(dir_) == watched_.value(dir_)) {
+        if (path == FAbove && FolderIdentity(FDir) == FWatched.value(FDir)) {
             return;
         }
         Q_EMIT Changed();
@@ -47,22 +47,22 @@ TZoneDatabaseWatch::TZoneDatabaseWatch(QString zoneinfoDir, QObject* parent)
 void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
     // A watch follows a folder, not its name: a folder moved away stays watched where
     // it went. So a name whose folder is no longer the one watched is watched anew.
-    QStringList watching = watcher_->directories();
+    QStringList watching = FWatcher->directories();
     QStringList moved;
     for (const QString& path : watching) {
-        if (FolderIdentity(path) != watched_.value(path)) {
+        if (FolderIdentity(path) != FWatched.value(path)) {
             moved.append(path);
-            watched_.remove(path);
+            FWatched.remove(path);
         }
     }
     if (!moved.isEmpty()) {
-        watcher_->removePaths(moved);
-        watching = watcher_->directories();
+        FWatcher->removePaths(moved);
+        watching = FWatcher->directories();
     }
 
-    QSet<QString> wanted{above_, dir_};
+    QSet<QString> wanted{FAbove, FDir};
     for (const auto& zone : zones) {
-        wanted.insert(QFileInfo(dir_ + u'/' + QString::fromStdString(zone->KeyName)).path());
+        wanted.insert(QFileInfo(FDir + u'/' + QString::fromStdString(zone->KeyName)).path());
     }
     for (const QString& path : watching) {
         wanted.remove(path);
@@ -72,18 +72,18 @@ void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
         QString identity = FolderIdentity(path);
         if (!identity.isEmpty()) {
             missing.append(path);
-            watched_.insert(path, std::move(identity));
+            FWatched.insert(path, std::move(identity));
         }
     }
     if (!missing.isEmpty()) {
-        watcher_->addPaths(missing);
+        FWatcher->addPaths(missing);
     }
 }
 
 bool TZoneDatabaseWatch::ChangedSince(std::filesystem::file_time_type moment) const {
     const std::filesystem::file_time_type since = moment - std::chrono::seconds(1);
-    for (const QString& path : watcher_->directories()) {
-        if (path == above_) {
+    for (const QString& path : FWatcher->directories()) {
+        if (path == FAbove) {
             continue;  // other packages' files: a database put there whole is its own folder
         }
         std::error_code error;

@@ -34,10 +34,10 @@ Q_SIGNALS:
     void Changed();
 
 private:
-    QString dir_;
-    QString above_;  // the folder that holds the database
-    QFileSystemWatcher* watcher_;
-    QHash<QString, QString> watched_;  // each watched name: the folder watched there
+    QString FDir;
+    QString FAbove;  // the folder that holds the database
+    QFileSystemWatcher* FWatcher;
+    QHash<QString, QString> FWatched;  // each watched name: the folder watched there
 };
 
 }  // namespace vt

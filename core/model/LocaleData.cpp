@@ -14,32 +14,32 @@ class PictureBuilder {
 public:
     void Field(const char* letters) {
         CloseQuote();
-        picture_ += letters;
+        FPicture += letters;
     }
     void Literal(char c) {
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (letter && !quoted_) {
-            picture_ += '\'';
-            quoted_ = true;
-        } else if (!letter && c != '\'' && quoted_) {
+        if (letter && !FQuoted) {
+            FPicture += '\'';
+            FQuoted = true;
+        } else if (!letter && c != '\'' && FQuoted) {
             CloseQuote();
         }
-        picture_ += c == '\'' ? "''" : std::string(1, c);
+        FPicture += c == '\'' ? "''" : std::string(1, c);
     }
     std::string Take() {
         CloseQuote();
-        return std::move(picture_);
+        return std::move(FPicture);
     }
 
 private:
     void CloseQuote() {
-        if (quoted_) {
-            picture_ += '\'';
-            quoted_ = false;
+        if (FQuoted) {
+            FPicture += '\'';
+            FQuoted = false;
         }
     }
-    std::string picture_;
-    bool quoted_ = false;
+    std::string FPicture;
+    bool FQuoted = false;
 };
 
 }  // namespace

@@ -38,24 +38,24 @@ public:
 // A key opened for reading, closed when it goes out of scope.
 class TRegistryKey {
 public:
-    TRegistryKey(TRegistry& registry, HKEY parent, const char* name) : registry_(registry) {
-        open_ = registry.RegOpenKeyExA(parent, name, 0, KEY_READ, &key_) == ERROR_SUCCESS;
+    TRegistryKey(TRegistry& registry, HKEY parent, const char* name) : FRegistry(registry) {
+        FOpen = registry.RegOpenKeyExA(parent, name, 0, KEY_READ, &FKey) == ERROR_SUCCESS;
     }
     ~TRegistryKey() {
-        if (open_) {
-            registry_.RegCloseKey(key_);
+        if (FOpen) {
+            FRegistry.RegCloseKey(FKey);
         }
     }
     TRegistryKey(const TRegistryKey&) = delete;
     TRegistryKey& operator=(const TRegistryKey&) = delete;
 
-    explicit operator bool() const { return open_; }
-    HKEY get() const { return key_; }
+    explicit operator bool() const { return FOpen; }
+    HKEY get() const { return FKey; }
 
 private:
-    TRegistry& registry_;
-    HKEY key_ = 0;
-    bool open_ = false;
+    TRegistry& FRegistry;
+    HKEY FKey = 0;
+    bool FOpen = false;
 };
 
 // The catalogue's source on this system, for the current moment: the registry itself

@@ -64,9 +64,9 @@ int ZoneYearAt(const TIME_ZONE_INFORMATION& tzi, sys_seconds now) {
 }
 
 void TRegistryRuleBook::Reread() {
-    zones_.clear();
-    validFrom_ = sys_seconds::max();
-    validUntil_ = sys_seconds::min();
+    FZones.clear();
+    FValidFrom = sys_seconds::max();
+    FValidUntil = sys_seconds::min();
 }
 
 const std::string& TRegistryRuleBook::Dir() const {
@@ -75,21 +75,21 @@ const std::string& TRegistryRuleBook::Dir() const {
 }
 
 bool TRegistryRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
-    if (now >= validFrom_ && now < validUntil_) {
+    if (now >= FValidFrom && now < FValidUntil) {
         return false;
     }
     bool changed = false;
-    validFrom_ = sys_seconds::min();
-    validUntil_ = sys_seconds::max();
+    FValidFrom = sys_seconds::min();
+    FValidUntil = sys_seconds::max();
     for (const auto& entry : zones) {
-        Zone& zone = zones_[entry->KeyName];
+        Zone& zone = FZones[entry->KeyName];
         if (!zone.yearly) {
             continue;
         }
         const int year = ZoneYearAt(entry->TZI, now);
         if (year != zone.year) {
             const std::optional<TTziValue> rules =
-                DynamicRulesForYear(*registry_, entry->KeyName, year);
+                DynamicRulesForYear(*FRegistry, entry->KeyName, year);
             if (!rules) {
                 zone.yearly = false;  // no rules by year: the zone keeps the rules it has
                 continue;
@@ -102,16 +102,16 @@ bool TRegistryRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
                 changed = true;
             }
         }
-        validFrom_ = std::max(validFrom_, NewYear(entry->TZI, zone.year));
-        validUntil_ = std::min(validUntil_, NewYear(entry->TZI, zone.year + 1));
+        FValidFrom = std::max(FValidFrom, NewYear(entry->TZI, zone.year));
+        FValidUntil = std::min(FValidUntil, NewYear(entry->TZI, zone.year + 1));
     }
     return changed;
 }
 
 bool TRegistryRuleBook::RunUntil(TTimeZoneList& zones, sys_seconds now) {
     bool changed = false;
-    while (validFrom_ <= now && validUntil_ <= now) {
-        changed |= Refresh(zones, validUntil_);
+    while (FValidFrom <= now && FValidUntil <= now) {
+        changed |= Refresh(zones, FValidUntil);
     }
     return Refresh(zones, now) || changed;
 }

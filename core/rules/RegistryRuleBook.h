@@ -30,13 +30,13 @@ int ZoneYearAt(const TIME_ZONE_INFORMATION& tzi, std::chrono::sys_seconds now);
 class TRegistryRuleBook final : public TRuleBook {
 public:
     explicit TRegistryRuleBook(std::shared_ptr<TRegistry> registry)
-        : registry_(std::move(registry)) {}
+        : FRegistry(std::move(registry)) {}
 
     // Brings the rules of every zone with yearly rules to the year of `now`, reading
     // only the zones whose year changed.
     bool Refresh(TTimeZoneList& zones, std::chrono::sys_seconds now) override;
     bool RunUntil(TTimeZoneList& zones, std::chrono::sys_seconds now) override;
-    std::chrono::sys_seconds NextRefit() const override { return validUntil_; }
+    std::chrono::sys_seconds NextRefit() const override { return FValidUntil; }
     // Every zone's yearly rules are read again at the next refresh.
     void Reread() override;
     const std::string& Dir() const override;
@@ -47,10 +47,10 @@ private:
         int year = 0;        // the year whose rules `TZI` holds; 0 before the first read
     };
 
-    std::shared_ptr<TRegistry> registry_;
-    std::map<std::string, Zone> zones_;
-    std::chrono::sys_seconds validFrom_ = std::chrono::sys_seconds::max();
-    std::chrono::sys_seconds validUntil_ = std::chrono::sys_seconds::min();
+    std::shared_ptr<TRegistry> FRegistry;
+    std::map<std::string, Zone> FZones;
+    std::chrono::sys_seconds FValidFrom = std::chrono::sys_seconds::max();
+    std::chrono::sys_seconds FValidUntil = std::chrono::sys_seconds::min();
 };
 
 }  // namespace vt

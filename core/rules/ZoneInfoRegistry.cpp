@@ -48,21 +48,21 @@ TZoneInfoRegistry::TZoneInfoRegistry(std::string zoneinfoDir, std::chrono::sys_s
 
 TZoneInfoRegistry::TZoneInfoRegistry(std::shared_ptr<TZoneRuleBook> rules,
                                      std::chrono::sys_seconds now)
-    : rules_(std::move(rules)), now_(now) {}
+    : FRules(std::move(rules)), FNow(now) {}
 
 HKEY TZoneInfoRegistry::Register(std::unique_ptr<Key> key) {
-    const HKEY handle = nextHandle_++;
-    open_[handle] = std::move(key);
+    const HKEY handle = FNextHandle++;
+    FOpen[handle] = std::move(key);
     return handle;
 }
 
 TZoneInfoRegistry::Key* TZoneInfoRegistry::Find(HKEY key) {
-    const auto it = open_.find(key);
-    return it == open_.end() ? nullptr : it->second.get();
+    const auto it = FOpen.find(key);
+    return it == FOpen.end() ? nullptr : it->second.get();
 }
 
 LONG TZoneInfoRegistry::OpenDatabase(HKEY* result) {
-    std::optional<std::vector<std::string>> names = ReadZoneNames(rules_->Dir());
+    std::optional<std::vector<std::string>> names = ReadZoneNames(FRules->Dir());
     if (!names) {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -77,17 +77,17 @@ LONG TZoneInfoRegistry::OpenZone(const Key& database, const std::string& name, H
         return ERROR_FILE_NOT_FOUND;
     }
     auto key = std::make_unique<Key>();
-    if (const TFittedRules* fit = rules_->RulesAt(name, now_)) {
+    if (const TFittedRules* fit = FRules->RulesAt(name, FNow)) {
         key->display = ZoneDisplayName(name, fit->tzi);
         key->tzi = PackTziValue(fit->tzi);
         if (!fit->exact) {
-            inexact_.push_back(name);
+            FInexact.push_back(name);
         }
     } else {
         // Listed all the same, so that the zones after it keep their positions; with
         // no rules its clock shows UTC.
         key->display = name + " (unreadable zone file)";
-        inexact_.push_back(name);
+        FInexact.push_back(name);
     }
     *result = Register(std::move(key));
     return ERROR_SUCCESS;
@@ -154,7 +154,7 @@ LONG TZoneInfoRegistry::RegQueryValueExA(HKEY key, const char* valueName, BYTE* 
 }
 
 LONG TZoneInfoRegistry::RegCloseKey(HKEY key) {
-    return open_.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    return FOpen.erase(key) == 1 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
 }  // namespace vt

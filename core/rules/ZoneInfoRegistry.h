@@ -31,7 +31,7 @@ public:
 
     // Zones whose rules could not be made to match tzdata over the whole year, or
     // whose file could not be read: filled as their sub-keys are opened.
-    const std::vector<std::string>& InexactZones() const { return inexact_; }
+    const std::vector<std::string>& InexactZones() const { return FInexact; }
 
 private:
     struct Key {
@@ -45,11 +45,11 @@ private:
     HKEY Register(std::unique_ptr<Key> key);
     Key* Find(HKEY key);
 
-    std::shared_ptr<TZoneRuleBook> rules_;
-    std::chrono::sys_seconds now_;
-    std::map<HKEY, std::unique_ptr<Key>> open_;
-    HKEY nextHandle_ = 1;
-    std::vector<std::string> inexact_;
+    std::shared_ptr<TZoneRuleBook> FRules;
+    std::chrono::sys_seconds FNow;
+    std::map<HKEY, std::unique_ptr<Key>> FOpen;
+    HKEY FNextHandle = 1;
+    std::vector<std::string> FInexact;
 };
 
 }  // namespace vt

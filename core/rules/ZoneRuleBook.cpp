@@ -57,12 +57,12 @@ std::string ZoneDisplayName(const std::string& zone, const TIME_ZONE_INFORMATION
     return text + zone;
 }
 
-TZoneRuleBook::TZoneRuleBook(std::string zoneinfoDir) : dir_(std::move(zoneinfoDir)) {}
+TZoneRuleBook::TZoneRuleBook(std::string zoneinfoDir) : FDir(std::move(zoneinfoDir)) {}
 
 TZoneRuleBook::Zone& TZoneRuleBook::Load(const std::string& name, sys_seconds now) {
-    Zone& zone = zones_[name];
+    Zone& zone = FZones[name];
     if (!zone.timeline || zone.stale || now < zone.keptFrom) {
-        if (std::optional<TZoneTimeline> timeline = ReadTimeline(dir_ + "/" + name)) {
+        if (std::optional<TZoneTimeline> timeline = ReadTimeline(FDir + "/" + name)) {
             zone.timeline = std::move(timeline);
             zone.keptFrom = sys_seconds::min();
             zone.fit.reset();
@@ -88,18 +88,18 @@ const TFittedRules* TZoneRuleBook::RulesAt(const std::string& name, sys_seconds 
 }
 
 bool TZoneRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
-    if (!reread_ && now >= validFrom_ && now < validUntil_) {
+    if (!FReread && now >= FValidFrom && now < FValidUntil) {
         return false;
     }
-    if (reread_) {
-        for (auto& [name, zone] : zones_) {
+    if (FReread) {
+        for (auto& [name, zone] : FZones) {
             zone.stale = true;
         }
-        reread_ = false;
+        FReread = false;
     }
     bool changed = false;
-    validFrom_ = sys_seconds::min();
-    validUntil_ = sys_seconds::max();
+    FValidFrom = sys_seconds::min();
+    FValidUntil = sys_seconds::max();
     for (const auto& entry : zones) {
         const TFittedRules* fit = RulesAt(entry->KeyName, now);
         if ((fit == nullptr) != entry->Unreadable) {
@@ -114,16 +114,16 @@ bool TZoneRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
             changed = true;
         }
         entry->DisplayName = ZoneDisplayName(entry->KeyName, fit->tzi);
-        validFrom_ = std::max(validFrom_, fit->from);
-        validUntil_ = std::min(validUntil_, fit->refitAt);
+        FValidFrom = std::max(FValidFrom, fit->from);
+        FValidUntil = std::min(FValidUntil, fit->refitAt);
     }
     return changed;
 }
 
 bool TZoneRuleBook::RunUntil(TTimeZoneList& zones, sys_seconds now) {
     bool changed = false;
-    while (!reread_ && validFrom_ <= now && validUntil_ <= now) {
-        changed |= Refresh(zones, validUntil_);
+    while (!FReread && FValidFrom <= now && FValidUntil <= now) {
+        changed |= Refresh(zones, FValidUntil);
     }
     return Refresh(zones, now) || changed;
 }

@@ -37,7 +37,7 @@ class TZoneRuleBook final : public TRuleBook {
 public:
     explicit TZoneRuleBook(std::string zoneinfoDir);
 
-    const std::string& Dir() const override { return dir_; }
+    const std::string& Dir() const override { return FDir; }
 
     // The zone's rules for a clock at `now`, fitted anew only when `now` lies outside
     // the last fit's [from, refitAt). nullptr when the zone file was never readable.
@@ -50,9 +50,9 @@ public:
 
     // Every zone file is read again at the next refresh. A zone whose new file cannot
     // be read keeps the rules it had.
-    void Reread() override { reread_ = true; }
+    void Reread() override { FReread = true; }
 
-    std::chrono::sys_seconds NextRefit() const override { return validUntil_; }
+    std::chrono::sys_seconds NextRefit() const override { return FValidUntil; }
 
 private:
     struct Zone {
@@ -66,13 +66,13 @@ private:
 
     Zone& Load(const std::string& name, std::chrono::sys_seconds now);
 
-    std::string dir_;
-    std::map<std::string, Zone> zones_;
-    bool reread_ = false;
-    // Every catalogue zone's window holds [validFrom_, validUntil_); empty until the
+    std::string FDir;
+    std::map<std::string, Zone> FZones;
+    bool FReread = false;
+    // Every catalogue zone's window holds [FValidFrom, FValidUntil); empty until the
     // first refresh.
-    std::chrono::sys_seconds validFrom_ = std::chrono::sys_seconds::max();
-    std::chrono::sys_seconds validUntil_ = std::chrono::sys_seconds::min();
+    std::chrono::sys_seconds FValidFrom = std::chrono::sys_seconds::max();
+    std::chrono::sys_seconds FValidUntil = std::chrono::sys_seconds::min();
 };
 
 }  // namespace vt

@@ -26,12 +26,12 @@ struct TLocalZoneNames::Impl {
     std::unique_ptr<icu::TimeZoneNames> names;
 };
 
-TLocalZoneNames::TLocalZoneNames(const std::string& locale) : impl_(std::make_unique<Impl>()) {
-    impl_->locale = icu::Locale::createFromName(LocaleName(locale).c_str());
+TLocalZoneNames::TLocalZoneNames(const std::string& locale) : FImpl(std::make_unique<Impl>()) {
+    FImpl->locale = icu::Locale::createFromName(LocaleName(locale).c_str());
     UErrorCode status = U_ZERO_ERROR;
-    impl_->names.reset(icu::TimeZoneNames::createInstance(impl_->locale, status));
+    FImpl->names.reset(icu::TimeZoneNames::createInstance(FImpl->locale, status));
     if (U_FAILURE(status)) {
-        impl_->names.reset();
+        FImpl->names.reset();
     }
 }
 
@@ -40,7 +40,7 @@ TLocalZoneNames::~TLocalZoneNames() = default;
 std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string& zone,
                                                     std::chrono::sys_seconds at) const {
     std::vector<std::string> found;
-    if (!impl_->names) {
+    if (!FImpl->names) {
         return found;
     }
     UErrorCode status = U_ZERO_ERROR;
@@ -51,14 +51,14 @@ std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string& zone,
         return found;
     }
     icu::UnicodeString name;
-    if (!impl_->names->getExemplarLocationName(canonical, name).isBogus()) {
+    if (!FImpl->names->getExemplarLocationName(canonical, name).isBogus()) {
         found.push_back(Utf8(name));
     }
     const auto date = static_cast<UDate>(
         std::chrono::milliseconds(at.time_since_epoch()).count());  // ICU counts milliseconds
     for (const UTimeZoneNameType type : {UTZNM_LONG_GENERIC, UTZNM_LONG_STANDARD}) {
         name.remove();
-        if (!impl_->names->getDisplayName(canonical, type, date, name).isBogus()) {
+        if (!FImpl->names->getDisplayName(canonical, type, date, name).isBogus()) {
             found.push_back(Utf8(name));
         }
     }
@@ -68,7 +68,7 @@ std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string& zone,
 std::string TLocalZoneNames::CountryName(const std::string& code) const {
     const icu::Locale country("", code.c_str());
     icu::UnicodeString name;
-    country.getDisplayCountry(impl_->locale, name);
+    country.getDisplayCountry(FImpl->locale, name);
     // ICU answers an unknown code with the code itself.
     const std::string utf8 = Utf8(name);
     return utf8 == code ? std::string() : utf8;

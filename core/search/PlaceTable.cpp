@@ -46,24 +46,24 @@ bool IsCode(std::string_view shown) {
 
 }  // namespace
 
-TPlaceTable::TPlaceTable(std::string text) : owned_(std::move(text)), text_(owned_) {
+TPlaceTable::TPlaceTable(std::string text) : FOwned(std::move(text)), FText(FOwned) {
     Read();
 }
 
 TPlaceTable::TPlaceTable(std::string_view text, std::shared_ptr<const void> keeper)
-    : keeper_(std::move(keeper)), text_(text) {
+    : FKeeper(std::move(keeper)), FText(text) {
     Read();
 }
 
 void TPlaceTable::Read() {
-    if (text_.size() > UINT32_MAX) {
+    if (FText.size() > UINT32_MAX) {
         return;  // positions are kept in 32 bits; the real table is a few megabytes
     }
     // No more than the text, and what is reserved and never written costs no memory.
-    folded_.reserve(text_.size());
-    places_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
+    FFolded.reserve(FText.size());
+    FPlaces.reserve(static_cast<std::size_t>(std::count(FText.begin(), FText.end(), '\n')) + 1);
     std::unordered_map<std::string_view, std::uint32_t> zoneIds;
-    for (std::string_view rest = text_; !rest.empty();) {
+    for (std::string_view rest = FText; !rest.empty();) {
         std::string_view line = NextField(rest, '\n');
         if (line.empty() || line.front() == '#') {
             continue;
@@ -77,32 +77,32 @@ void TPlaceTable::Read() {
             continue;
         }
         const auto [id, added] =
-            zoneIds.try_emplace(zone, static_cast<std::uint32_t>(zones_.size()));
+            zoneIds.try_emplace(zone, static_cast<std::uint32_t>(FZones.size()));
         if (added) {
-            zones_.emplace_back(zone);
+            FZones.emplace_back(zone);
         }
-        if (runs_.empty() || places_.back().zone != id->second) {
-            const auto place = static_cast<std::uint32_t>(places_.size());
-            runs_.push_back({place, place});
+        if (FRuns.empty() || FPlaces.back().zone != id->second) {
+            const auto place = static_cast<std::uint32_t>(FPlaces.size());
+            FRuns.push_back({place, place});
         }
-        ++runs_.back().end;
-        places_.push_back({static_cast<std::uint32_t>(folded_.size()),
-                           static_cast<std::uint32_t>(line.data() - text_.data()), people,
+        ++FRuns.back().end;
+        FPlaces.push_back({static_cast<std::uint32_t>(FFolded.size()),
+                           static_cast<std::uint32_t>(line.data() - FText.data()), people,
                            id->second});
         for (std::string_view names = line; !names.empty();) {
-            folded_ += '\t';
-            AppendFolded(folded_, SplitName(NextField(names, '\t')));
+            FFolded += '\t';
+            AppendFolded(FFolded, SplitName(NextField(names, '\t')));
         }
-        folded_ += '\n';
+        FFolded += '\n';
     }
 }
 
 std::size_t TPlaceTable::PlaceAt(std::size_t at, std::size_t first, std::size_t end) const {
     const auto after = std::upper_bound(
-        places_.begin() + static_cast<std::ptrdiff_t>(first),
-        places_.begin() + static_cast<std::ptrdiff_t>(end), at,
+        FPlaces.begin() + static_cast<std::ptrdiff_t>(first),
+        FPlaces.begin() + static_cast<std::ptrdiff_t>(end), at,
         [](std::size_t position, const Place& place) { return position < place.folded; });
-    return static_cast<std::size_t>(after - places_.begin()) - 1;
+    return static_cast<std::size_t>(after - FPlaces.begin()) - 1;
 }
 
 void TPlaceTable::Find(std::string_view wanted,
@@ -118,16 +118,16 @@ void TPlaceTable::Find(std::string_view wanted,
             found(place, match);
         }
     };
-    for (const Run& run : runs_) {
+    for (const Run& run : FRuns) {
         // The run's lines only: a search running on into later zones would read the
         // table once for each.
-        const std::string_view all = std::string_view(folded_).substr(
-            0, run.end < places_.size() ? places_[run.end].folded : folded_.size());
+        const std::string_view all = std::string_view(FFolded).substr(
+            0, run.end < FPlaces.size() ? FPlaces[run.end].folded : FFolded.size());
         // A run is one zone: what would help it changes only when a place is offered.
         TMatch need = needed(run.first);
         std::size_t next = run.first;  // the first place not offered
         const auto searching = [&] { return need != TMatch::None && need != TMatch::Exact; };
-        for (std::size_t hit = searching() ? FindText(all, wanted, places_[next].folded)
+        for (std::size_t hit = searching() ? FindText(all, wanted, FPlaces[next].folded)
                                            : std::string_view::npos;
              hit != std::string_view::npos;) {
             // Where the zone has a match, a place's letters inside a word would not help.
@@ -139,13 +139,13 @@ void TPlaceTable::Find(std::string_view wanted,
             offer(place);
             need = needed(place);
             next = place + 1;
-            hit = searching() && next < run.end ? FindText(all, wanted, places_[next].folded)
+            hit = searching() && next < run.end ? FindText(all, wanted, FPlaces[next].folded)
                                                 : std::string_view::npos;
         }
         if (need != TMatch::Exact || next >= run.end) {
             continue;
         }
-        for (std::size_t hit = FindText(all, delimited, places_[next].folded);
+        for (std::size_t hit = FindText(all, delimited, FPlaces[next].folded);
              hit != std::string_view::npos; hit = FindText(all, delimited, hit + 1)) {
             const std::size_t after = hit + delimited.size();
             if (after < all.size() && all[after] != '\t' && all[after] != '\n') {
@@ -162,12 +162,12 @@ void TPlaceTable::Find(std::string_view wanted,
 
 TPlaceMatch TPlaceTable::BestName(std::size_t place, std::string_view wanted) const {
     // "\tmunchen\tmuc\tmunich\n" without its first tab and its newline.
-    const std::size_t start = places_[place].folded + 1;
+    const std::size_t start = FPlaces[place].folded + 1;
     const std::size_t end =
-        place + 1 < places_.size() ? places_[place + 1].folded - 1 : folded_.size() - 1;
-    std::string_view folded = std::string_view(folded_).substr(start, end - start);
+        place + 1 < FPlaces.size() ? FPlaces[place + 1].folded - 1 : FFolded.size() - 1;
+    std::string_view folded = std::string_view(FFolded).substr(start, end - start);
 
-    std::string_view fields = std::string_view(text_).substr(places_[place].names);
+    std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
     fields = fields.substr(0, fields.find('\n'));
     TPlaceMatch best;
     for (bool first = true; !folded.empty(); first = false) {

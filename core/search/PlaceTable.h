@@ -30,11 +30,11 @@ public:
     TPlaceTable(const TPlaceTable&) = delete;  // views into its own text
     TPlaceTable& operator=(const TPlaceTable&) = delete;
 
-    std::size_t Places() const { return places_.size(); }
+    std::size_t Places() const { return FPlaces.size(); }
     // The zones the table names, each once; places refer to them by position.
-    const std::vector<std::string>& Zones() const { return zones_; }
-    std::size_t ZoneOf(std::size_t place) const { return places_[place].zone; }
-    std::int64_t PeopleOf(std::size_t place) const { return places_[place].people; }
+    const std::vector<std::string>& Zones() const { return FZones; }
+    std::size_t ZoneOf(std::size_t place) const { return FPlaces[place].zone; }
+    std::int64_t PeopleOf(std::size_t place) const { return FPlaces[place].people; }
 
     using TFound = std::function<void(std::size_t place, const TPlaceMatch&)>;
     // Each place with a name holding `wanted` (folded), zone by zone and biggest first:
@@ -47,8 +47,8 @@ public:
 
 private:
     struct Place {
-        std::uint32_t folded;  // where its line starts in folded_
-        std::uint32_t names;   // where its names start in text_
+        std::uint32_t folded;  // where its line starts in FFolded
+        std::uint32_t names;   // where its names start in FText
         std::int64_t people;
         std::uint32_t zone;
     };
@@ -63,14 +63,14 @@ private:
     void Read();
     TPlaceMatch BestName(std::size_t place, std::string_view wanted) const;
 
-    std::string owned_;
-    std::shared_ptr<const void> keeper_;
-    std::string_view text_;
+    std::string FOwned;
+    std::shared_ptr<const void> FKeeper;
+    std::string_view FText;
     // A line a place, each name after a tab: "\tmunchen\tmuc\tmunich\n".
-    std::string folded_;
-    std::vector<Place> places_;
-    std::vector<Run> runs_;
-    std::vector<std::string> zones_;
+    std::string FFolded;
+    std::vector<Place> FPlaces;
+    std::vector<Run> FRuns;
+    std::vector<std::string> FZones;
 };
 
 }  // namespace vt

@@ -43,14 +43,14 @@ struct TZoneSearch::Best {
     }
 };
 
-TZoneSearch::TZoneSearch(std::size_t rows) : rowSize_(rows, 0), abbreviations_(rows), now_(rows) {}
+TZoneSearch::TZoneSearch(std::size_t rows) : FRowSize(rows, 0), FAbbreviations(rows), FNow(rows) {}
 
 void TZoneSearch::Add(std::size_t row, std::string_view name, TNameKind kind, std::int64_t people) {
     if (row >= Rows()) {
         return;
     }
     if (kind == TNameKind::City) {
-        rowSize_[row] = std::max(rowSize_[row], people);  // also a name the row has
+        FRowSize[row] = std::max(FRowSize[row], people);  // also a name the row has
     }
     AddFolded(row, FoldForSearch(name), name, kind, people);
     AddFolded(row, FoldGermanSpelling(name), name, kind, people);
@@ -58,39 +58,39 @@ void TZoneSearch::Add(std::size_t row, std::string_view name, TNameKind kind, st
 
 void TZoneSearch::AddFolded(std::size_t row, std::string folded, std::string_view name,
                             TNameKind kind, std::int64_t people) {
-    if (folded.empty() || !seen_.insert(std::to_string(row) + '\t' + folded).second) {
+    if (folded.empty() || !FSeen.insert(std::to_string(row) + '\t' + folded).second) {
         return;
     }
-    names_.push_back(
+    FNames.push_back(
         {std::move(folded), std::string(name), people, static_cast<std::uint32_t>(row), kind});
 }
 
 void TZoneSearch::SetRowOfZone(std::string zone, std::size_t row) {
     if (row < Rows()) {
-        rowOfZone_.insert_or_assign(std::move(zone), row);
+        FRowOfZone.insert_or_assign(std::move(zone), row);
     }
 }
 
 void TZoneSearch::SetPlaces(std::shared_ptr<const TPlaceTable> places) {
-    places_ = std::move(places);
-    placeRows_.clear();
-    if (!places_) {
+    FPlaces = std::move(places);
+    FPlaceRows.clear();
+    if (!FPlaces) {
         return;
     }
-    for (const std::string& zone : places_->Zones()) {
-        const auto row = rowOfZone_.find(zone);
-        placeRows_.push_back(row != rowOfZone_.end() ? std::optional(row->second) : std::nullopt);
+    for (const std::string& zone : FPlaces->Zones()) {
+        const auto row = FRowOfZone.find(zone);
+        FPlaceRows.push_back(row != FRowOfZone.end() ? std::optional(row->second) : std::nullopt);
     }
-    for (std::size_t place = 0; place < places_->Places(); ++place) {
-        if (const auto row = placeRows_[places_->ZoneOf(place)]) {
-            rowSize_[*row] = std::max(rowSize_[*row], places_->PeopleOf(place));
+    for (std::size_t place = 0; place < FPlaces->Places(); ++place) {
+        if (const auto row = FPlaceRows[FPlaces->ZoneOf(place)]) {
+            FRowSize[*row] = std::max(FRowSize[*row], FPlaces->PeopleOf(place));
         }
     }
 }
 
 void TZoneSearch::AddAbbreviation(std::size_t row, TZoneAbbreviation abbreviation) {
     if (row < Rows()) {
-        abbreviations_[row].push_back(std::move(abbreviation));
+        FAbbreviations[row].push_back(std::move(abbreviation));
     }
 }
 
@@ -101,36 +101,36 @@ void TZoneSearch::SetNow(std::size_t row, std::chrono::minutes offset, bool dayl
     // The type the zone is in now; where the flag disagrees (a zone whose winter
     // time is its daylight time), the offset decides.
     const TZoneAbbreviation* found = nullptr;
-    for (const TZoneAbbreviation& type : abbreviations_[row]) {
+    for (const TZoneAbbreviation& type : FAbbreviations[row]) {
         if (type.offset == offset && !type.text.empty() &&
             (found == nullptr || type.daylight == daylight)) {
             found = &type;
         }
     }
     const std::string shown = found != nullptr ? found->text : std::string();
-    now_[row] = Now{static_cast<int>(offset.count()), FoldForSearch(shown), shown};
+    FNow[row] = Now{static_cast<int>(offset.count()), FoldForSearch(shown), shown};
 }
 
 void TZoneSearch::ClearNow(std::size_t row) {
     if (row < Rows()) {
-        now_[row].reset();
+        FNow[row].reset();
     }
 }
 
 void TZoneSearch::FindPlaces(std::string_view wanted, std::vector<Best>& best) const {
-    if (!places_) {
+    if (!FPlaces) {
         return;
     }
-    const auto rowOf = [&](std::size_t place) { return placeRows_[places_->ZoneOf(place)]; };
+    const auto rowOf = [&](std::size_t place) { return FPlaceRows[FPlaces->ZoneOf(place)]; };
     const auto offer = [&](std::size_t place, const TPlaceMatch& match) {
         if (const auto row = rowOf(place)) {
             best[*row].Offer(
-                {match.match, match.code, places_->PeopleOf(place), TNameKind::City, match.shown});
+                {match.match, match.code, FPlaces->PeopleOf(place), TNameKind::City, match.shown});
         }
     };
     // A zone's places come biggest first: a smaller place helps a row only by a better
     // match, or by a real name where the row has a code or an abbreviation.
-    places_->Find(
+    FPlaces->Find(
         wanted,
         [&](std::size_t place) {
             const auto row = rowOf(place);
@@ -152,12 +152,12 @@ std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {
         return {};
     }
     std::vector<Best> best(Rows());
-    for (const Name& name : names_) {
+    for (const Name& name : FNames) {
         const TMatch match = Classify(name.folded, wanted);
         // A few letters inside an abbreviation ("st" in "EST") say nothing.
         if (match != TMatch::None && !(match == TMatch::Inside && name.kind == TNameKind::Season)) {
             const std::int64_t people =
-                name.kind == TNameKind::City ? name.people : rowSize_[name.row];
+                name.kind == TNameKind::City ? name.people : FRowSize[name.row];
             best[name.row].Offer(
                 {match, IsLesser(name.kind), people, name.kind,
                  name.kind == TNameKind::Zone ? std::string_view() : std::string_view(name.shown)});
@@ -167,19 +167,19 @@ std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {
     const std::optional<TOffsetQuery> offset = ParseOffsetQuery(text);
     std::vector<std::string> offsetNames(Rows());  // outlive the views into them
     for (std::size_t row = 0; row < Rows(); ++row) {
-        if (!now_[row]) {
+        if (!FNow[row]) {
             continue;
         }
-        const Now& now = *now_[row];
+        const Now& now = *FNow[row];
         // A few letters inside an abbreviation ("st" in "EST") say nothing.
         const TMatch abbreviation = Classify(now.abbreviation, wanted);
         if (!now.abbreviation.empty() && abbreviation != TMatch::Inside) {
             best[row].Offer(
-                {abbreviation, true, rowSize_[row], TNameKind::Now, now.shownAbbreviation});
+                {abbreviation, true, FRowSize[row], TNameKind::Now, now.shownAbbreviation});
         }
         if (offset) {
             offsetNames[row] = OffsetName(now.offsetMinutes);
-            best[row].Offer({OffsetMatch(*offset, now.offsetMinutes), true, rowSize_[row],
+            best[row].Offer({OffsetMatch(*offset, now.offsetMinutes), true, FRowSize[row],
                              TNameKind::Now, offsetNames[row]});
         }
     }

@@ -42,7 +42,7 @@ class TZoneSearch {
 public:
     explicit TZoneSearch(std::size_t rows);
 
-    std::size_t Rows() const { return rowSize_.size(); }
+    std::size_t Rows() const { return FRowSize.size(); }
 
     // A name of the zone at `row`; `people` is a city's population, which ranks it.
     // A name the row already has is not added twice; one with an umlaut is found by
@@ -55,7 +55,7 @@ public:
     // lets the table go (it is large, and only the dialog needs it); what ranks a
     // row's own names (its biggest place) stays.
     void SetPlaces(std::shared_ptr<const TPlaceTable> places);
-    bool HasPlaces() const { return places_ != nullptr; }
+    bool HasPlaces() const { return FPlaces != nullptr; }
     // The zone's time types, for naming what its clocks read at a given moment.
     void AddAbbreviation(std::size_t row, TZoneAbbreviation abbreviation);
     // What the zone's clocks read now: the abbreviation of the matching time type
@@ -90,14 +90,14 @@ private:
                    std::int64_t people);
     void FindPlaces(std::string_view wanted, std::vector<Best>& best) const;
 
-    std::vector<Name> names_;
-    std::unordered_set<std::string> seen_;  // row and folded name
-    std::vector<std::int64_t> rowSize_;     // the biggest place of each zone
-    std::map<std::string, std::size_t, std::less<>> rowOfZone_;
-    std::shared_ptr<const TPlaceTable> places_;
-    std::vector<std::optional<std::size_t>> placeRows_;  // by the table's zones
-    std::vector<std::vector<TZoneAbbreviation>> abbreviations_;
-    std::vector<std::optional<Now>> now_;
+    std::vector<Name> FNames;
+    std::unordered_set<std::string> FSeen;  // row and folded name
+    std::vector<std::int64_t> FRowSize;     // the biggest place of each zone
+    std::map<std::string, std::size_t, std::less<>> FRowOfZone;
+    std::shared_ptr<const TPlaceTable> FPlaces;
+    std::vector<std::optional<std::size_t>> FPlaceRows;  // by the table's zones
+    std::vector<std::vector<TZoneAbbreviation>> FAbbreviations;
+    std::vector<std::optional<Now>> FNow;
 };
 
 // "UTC+5:30", "+09", "gmt-3", "utc 2": an offset in minutes east of UTC, and whether

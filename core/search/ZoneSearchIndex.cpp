@@ -48,32 +48,32 @@ const std::multimap<std::string, std::string> kShortCountryNames = {
 class TZoneRows {
 public:
     TZoneRows(const std::vector<std::string>& zones, const std::string& tzdataZi)
-        : links_(ZoneLinks(tzdataZi)) {
+        : FLinks(ZoneLinks(tzdataZi)) {
         // Later rows do not take a name from an earlier one.
         for (std::size_t row = 0; row < zones.size(); ++row) {
-            rows_.emplace(zones[row], row);
+            FRows.emplace(zones[row], row);
         }
         // A catalogue zone that is itself a link stands for its target too.
-        for (const auto& [link, target] : links_) {
-            if (rows_.count(link) != 0 && rows_.count(target) == 0) {
-                rows_.emplace(target, rows_.at(link));
+        for (const auto& [link, target] : FLinks) {
+            if (FRows.count(link) != 0 && FRows.count(target) == 0) {
+                FRows.emplace(target, FRows.at(link));
             }
         }
     }
 
     std::optional<std::size_t> Row(const std::string& name) const {
-        return FindThroughLinks(links_, name, [this](const std::string& step) {
-            const auto row = rows_.find(step);
-            return row != rows_.end() ? std::optional(row->second) : std::nullopt;
+        return FindThroughLinks(FLinks, name, [this](const std::string& step) {
+            const auto row = FRows.find(step);
+            return row != FRows.end() ? std::optional(row->second) : std::nullopt;
         });
     }
 
-    const std::map<std::string, std::string>& Links() const { return links_; }
-    const std::unordered_map<std::string, std::size_t>& Direct() const { return rows_; }
+    const std::map<std::string, std::string>& Links() const { return FLinks; }
+    const std::unordered_map<std::string, std::size_t>& Direct() const { return FRows; }
 
 private:
-    std::map<std::string, std::string> links_;  // link -> target
-    std::unordered_map<std::string, std::size_t> rows_;
+    std::map<std::string, std::string> FLinks;  // link -> target
+    std::unordered_map<std::string, std::size_t> FRows;
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {

@@ -18,33 +18,33 @@ std::map<std::string, std::string> ReadLinks(const std::string& dir) {
 }  // namespace
 
 TSavedZoneFinder::TSavedZoneFinder(const TTimeZoneList& zones, std::string zoneinfoDir)
-    : zones_(zones), dir_(std::move(zoneinfoDir)) {
-    for (std::size_t i = 0; i < zones_.size(); ++i) {
-        positions_.emplace(zones_[i]->KeyName, i);
+    : FZones(zones), FDir(std::move(zoneinfoDir)) {
+    for (std::size_t i = 0; i < FZones.size(); ++i) {
+        FPositions.emplace(FZones[i]->KeyName, i);
     }
 }
 
 std::optional<std::size_t> TSavedZoneFinder::Listed(const std::string& name) const {
-    const auto it = positions_.find(name);
-    return it == positions_.end() ? std::nullopt : std::optional(it->second);
+    const auto it = FPositions.find(name);
+    return it == FPositions.end() ? std::nullopt : std::optional(it->second);
 }
 
 const std::map<std::string, std::string>& TSavedZoneFinder::Links() {
-    if (!links_) {
-        links_ = dir_.empty() ? std::map<std::string, std::string>() : ReadLinks(dir_);
+    if (!FLinks) {
+        FLinks = FDir.empty() ? std::map<std::string, std::string>() : ReadLinks(FDir);
     }
-    return *links_;
+    return *FLinks;
 }
 
 std::optional<std::size_t> TSavedZoneFinder::SameFile(const std::string& name) const {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path saved = fs::path(dir_) / name;
-    if (dir_.empty() || !IsSafeZoneName(name) || !fs::is_regular_file(saved, error)) {
+    const fs::path saved = fs::path(FDir) / name;
+    if (FDir.empty() || !IsSafeZoneName(name) || !fs::is_regular_file(saved, error)) {
         return std::nullopt;
     }
-    for (std::size_t i = 0; i < zones_.size(); ++i) {
-        if (fs::equivalent(saved, fs::path(dir_) / zones_[i]->KeyName, error)) {
+    for (std::size_t i = 0; i < FZones.size(); ++i) {
+        if (fs::equivalent(saved, fs::path(FDir) / FZones[i]->KeyName, error)) {
             return i;
         }
     }

@@ -29,10 +29,10 @@ private:
     std::optional<std::size_t> SameFile(const std::string& name) const;
     const std::map<std::string, std::string>& Links();
 
-    const TTimeZoneList& zones_;
-    std::string dir_;
-    std::map<std::string, std::size_t> positions_;
-    std::optional<std::map<std::string, std::string>> links_;  // read on first need
+    const TTimeZoneList& FZones;
+    std::string FDir;
+    std::map<std::string, std::size_t> FPositions;
+    std::optional<std::map<std::string, std::string>> FLinks;  // read on first need
 };
 
 }  // namespace vt

@@ -82,9 +82,9 @@ int HexDigit(char c) {
 
 }  // namespace
 
-TLineReader::TLineReader(std::string_view bytes) : bytes_(bytes.substr(0, bytes.find(kCtrlZ))) {
-    if (bytes_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        pos_ = kByteOrderMark.size();
+TLineReader::TLineReader(std::string_view bytes) : FBytes(bytes.substr(0, bytes.find(kCtrlZ))) {
+    if (FBytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        FPos = kByteOrderMark.size();
     }
 }
 
@@ -92,13 +92,13 @@ std::string_view TLineReader::ReadLine() {
     if (Eof()) {
         return {};
     }
-    const std::size_t brk = bytes_.find_first_of("\r\n", pos_);
-    const std::size_t end = brk == std::string_view::npos ? bytes_.size() : brk;
-    const std::string_view line = bytes_.substr(pos_, end - pos_);
-    pos_ = end;
-    if (pos_ < bytes_.size()) {
-        if (bytes_[pos_++] == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') {
-            ++pos_;  // CR LF
+    const std::size_t brk = FBytes.find_first_of("\r\n", FPos);
+    const std::size_t end = brk == std::string_view::npos ? FBytes.size() : brk;
+    const std::string_view line = FBytes.substr(FPos, end - FPos);
+    FPos = end;
+    if (FPos < FBytes.size()) {
+        if (FBytes[FPos++] == '\r' && FPos < FBytes.size() && FBytes[FPos] == '\n') {
+            ++FPos;  // CR LF
         }
     }
     return line;

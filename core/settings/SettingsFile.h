@@ -63,13 +63,13 @@ std::string DecodeLine(std::string_view line);
 class TLineReader {
 public:
     explicit TLineReader(std::string_view bytes);
-    bool Eof() const { return pos_ >= bytes_.size(); }
+    bool Eof() const { return FPos >= FBytes.size(); }
     // The next line without its end; empty at the end of the file.
     std::string_view ReadLine();
 
 private:
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
+    std::string_view FBytes;
+    std::size_t FPos = 0;
 };
 
 }  // namespace vt

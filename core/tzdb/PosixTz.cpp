@@ -10,22 +10,22 @@ namespace {
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : text_(text) {}
+    explicit Scanner(std::string_view text) : FText(text) {}
 
-    bool AtEnd() const { return pos_ == text_.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+    bool AtEnd() const { return FPos == FText.size(); }
+    char Peek() const { return AtEnd() ? '\0' : FText[FPos]; }
     bool Take(char c) {
         if (Peek() != c) {
             return false;
         }
-        ++pos_;
+        ++FPos;
         return true;
     }
     std::optional<int> Number(int maxValue) {
         int value = 0;
         std::size_t digits = 0;
         while (Peek() >= '0' && Peek() <= '9') {
-            value = value * 10 + (text_[pos_++] - '0');
+            value = value * 10 + (FText[FPos++] - '0');
             if (value > maxValue) {
                 return std::nullopt;
             }
@@ -36,16 +36,16 @@ public:
     // A zone abbreviation: three or more letters, or anything quoted in <...>.
     bool Name() {
         if (Take('<')) {
-            const std::size_t close = text_.find('>', pos_);
-            if (close == std::string_view::npos || close - pos_ < 3) {
+            const std::size_t close = FText.find('>', FPos);
+            if (close == std::string_view::npos || close - FPos < 3) {
                 return false;
             }
-            pos_ = close + 1;
+            FPos = close + 1;
             return true;
         }
         std::size_t letters = 0;
         while ((Peek() >= 'A' && Peek() <= 'Z') || (Peek() >= 'a' && Peek() <= 'z')) {
-            ++pos_;
+            ++FPos;
             ++letters;
         }
         return letters >= 3;
@@ -78,8 +78,8 @@ public:
     }
 
 private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    std::string_view FText;
+    std::size_t FPos = 0;
 };
 
 std::optional<TPosixDateRule> ParseRule(Scanner& in) {

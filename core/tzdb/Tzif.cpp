@@ -16,14 +16,14 @@ constexpr std::size_t kHeaderSize = 44;
 // A cursor over the file that refuses to read past its end.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    explicit Reader(std::string_view bytes) : FBytes(bytes) {}
 
-    bool Has(std::size_t count) const { return bytes_.size() - pos_ >= count; }
-    std::size_t Pos() const { return pos_; }
-    void Skip(std::size_t count) { pos_ += count; }
-    std::string_view Rest() const { return bytes_.substr(pos_); }
+    bool Has(std::size_t count) const { return FBytes.size() - FPos >= count; }
+    std::size_t Pos() const { return FPos; }
+    void Skip(std::size_t count) { FPos += count; }
+    std::string_view Rest() const { return FBytes.substr(FPos); }
 
-    std::uint8_t U8() { return static_cast<std::uint8_t>(bytes_[pos_++]); }
+    std::uint8_t U8() { return static_cast<std::uint8_t>(FBytes[FPos++]); }
     std::uint32_t U32() {
         std::uint32_t value = 0;
         for (int i = 0; i < 4; ++i) {
@@ -40,8 +40,8 @@ public:
     }
 
 private:
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
+    std::string_view FBytes;
+    std::size_t FPos = 0;
 };
 
 struct Header {

@@ -11,14 +11,14 @@ using std::chrono::sys_seconds;
 std::optional<TZoneTimeline> TZoneTimeline::FromTzif(const TTzif& tzif) {
     TZoneTimeline timeline;
     // RFC 8536: local time type 0 applies before the first transition.
-    timeline.beforeFirst_ = {tzif.types[0].utoff, tzif.types[0].isdst};
+    timeline.FBeforeFirst = {tzif.types[0].utoff, tzif.types[0].isdst};
     for (std::size_t i = 0; i < tzif.transitionTimes.size(); ++i) {
         const TLocalTimeType& type = tzif.types[tzif.transitionTypes[i]];
-        timeline.transitions_.push_back({tzif.transitionTimes[i], {type.utoff, type.isdst}});
+        timeline.FTransitions.push_back({tzif.transitionTimes[i], {type.utoff, type.isdst}});
     }
     if (!tzif.footer.empty()) {
-        timeline.footer_ = ParsePosixTz(tzif.footer);
-        if (!timeline.footer_) {
+        timeline.FFooter = ParsePosixTz(tzif.footer);
+        if (!timeline.FFooter) {
             return std::nullopt;
         }
     }
@@ -27,37 +27,37 @@ std::optional<TZoneTimeline> TZoneTimeline::FromTzif(const TTzif& tzif) {
 
 void TZoneTimeline::KeepFrom(sys_seconds t) {
     const auto next = std::upper_bound(
-        transitions_.begin(), transitions_.end(), t,
+        FTransitions.begin(), FTransitions.end(), t,
         [](sys_seconds value, const TZoneChange& change) { return value < change.at; });
-    if (next == transitions_.begin()) {
+    if (next == FTransitions.begin()) {
         return;
     }
     // The transition in force at `t` stays: it holds the state, and the last one marks
     // where the footer takes over. Asked of an earlier time after all, the timeline says
     // the state at `t` rather than the file's first, often local mean time.
-    beforeFirst_ = std::prev(next)->state;
-    transitions_.erase(transitions_.begin(), std::prev(next));
-    transitions_.shrink_to_fit();
+    FBeforeFirst = std::prev(next)->state;
+    FTransitions.erase(FTransitions.begin(), std::prev(next));
+    FTransitions.shrink_to_fit();
 }
 
 bool TZoneTimeline::FooterGoverns(sys_seconds t) const {
-    return footer_ && (transitions_.empty() || t >= transitions_.back().at);
+    return FFooter && (FTransitions.empty() || t >= FTransitions.back().at);
 }
 
 std::vector<TZoneChange> TZoneTimeline::FooterChanges(int fromYear, int toYear) const {
     std::vector<TZoneChange> changes;
-    if (!footer_ || !footer_->hasDaylight) {
+    if (!FFooter || !FFooter->hasDaylight) {
         return changes;
     }
-    const TZoneState standard{footer_->standardOffset, false};
-    const TZoneState daylight{footer_->daylightOffset, true};
+    const TZoneState standard{FFooter->standardOffset, false};
+    const TZoneState daylight{FFooter->daylightOffset, true};
     // Year by year, as RFC 8536 and the reference reader take a TZ string: daylight time
     // from its start to its end, or outside [end, start) where the end comes first; and
     // all year where it lasts a year or more ("EST5EDT,0/0,J365/25"), with no change.
     for (int year = fromYear; year <= toYear; ++year) {
         const sys_seconds start =
-            UtcTime(RuleWallTime(footer_->daylightStart, year), standard.utoff);
-        const sys_seconds end = UtcTime(RuleWallTime(footer_->daylightEnd, year), daylight.utoff);
+            UtcTime(RuleWallTime(FFooter->daylightStart, year), standard.utoff);
+        const sys_seconds end = UtcTime(RuleWallTime(FFooter->daylightEnd, year), daylight.utoff);
         const std::chrono::days yearLength(IsLeapYear(year) ? 366 : 365);
         if (end < start) {
             changes.push_back({end, standard});
@@ -81,8 +81,8 @@ std::vector<TZoneChange> TZoneTimeline::FooterChanges(int fromYear, int toYear) 
 
 TZoneState TZoneTimeline::StateAt(sys_seconds t) const {
     if (FooterGoverns(t)) {
-        if (!footer_->hasDaylight) {
-            return {footer_->standardOffset, false};
+        if (!FFooter->hasDaylight) {
+            return {FFooter->standardOffset, false};
         }
         // A rule's time of up to 167 hours can move a year's change into the next
         // year: the year before last may still decide.
@@ -97,30 +97,30 @@ TZoneState TZoneTimeline::StateAt(sys_seconds t) const {
         // Before the first change the other state holds; with no change at all,
         // daylight time holds all year.
         const bool daylight = changes.empty() || !changes.front().state.isdst;
-        return daylight ? TZoneState{footer_->daylightOffset, true}
-                        : TZoneState{footer_->standardOffset, false};
+        return daylight ? TZoneState{FFooter->daylightOffset, true}
+                        : TZoneState{FFooter->standardOffset, false};
     }
     const auto next = std::upper_bound(
-        transitions_.begin(), transitions_.end(), t,
+        FTransitions.begin(), FTransitions.end(), t,
         [](sys_seconds value, const TZoneChange& change) { return value < change.at; });
-    return next == transitions_.begin() ? beforeFirst_ : std::prev(next)->state;
+    return next == FTransitions.begin() ? FBeforeFirst : std::prev(next)->state;
 }
 
 std::vector<TZoneChange> TZoneTimeline::ChangesIn(sys_seconds from, sys_seconds to) const {
     std::vector<TZoneChange> candidates;
-    for (const TZoneChange& change : transitions_) {
+    for (const TZoneChange& change : FTransitions) {
         if (change.at > from && change.at <= to) {
             candidates.push_back(change);
         }
     }
     // From the last transition on the footer governs, even where the file's type for
     // that transition says otherwise (as zdump and RFC 8536 read it).
-    if (footer_ && !candidates.empty() && candidates.back().at == transitions_.back().at) {
+    if (FFooter && !candidates.empty() && candidates.back().at == FTransitions.back().at) {
         candidates.back().state = StateAt(candidates.back().at);
     }
-    if (footer_) {
+    if (FFooter) {
         const sys_seconds footerFrom =
-            transitions_.empty() ? from : std::max(from, transitions_.back().at);
+            FTransitions.empty() ? from : std::max(from, FTransitions.back().at);
         for (const TZoneChange& change : FooterChanges(YearOf(from) - 1, YearOf(to) + 1)) {
             if (change.at > footerFrom && change.at <= to) {
                 candidates.push_back(change);

@@ -42,9 +42,9 @@ private:
     std::vector<TZoneChange> FooterChanges(int fromYear, int toYear) const;
     bool FooterGoverns(std::chrono::sys_seconds t) const;
 
-    TZoneState beforeFirst_{};
-    std::vector<TZoneChange> transitions_;
-    std::optional<TPosixTz> footer_;
+    TZoneState FBeforeFirst{};
+    std::vector<TZoneChange> FTransitions;
+    std::optional<TPosixTz> FFooter;
 };
 
 }  // namespace vt

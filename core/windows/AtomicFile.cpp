@@ -17,20 +17,20 @@ constexpr std::uint64_t kStale100ns = 60ull * 10'000'000;
 
 class Handle {
 public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
+    explicit Handle(HANDLE handle) : FHandle(handle) {}
     ~Handle() { Close(); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
+    bool Valid() const { return FHandle != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return FHandle; }
     bool Close() {
-        const bool closed = !Valid() || CloseHandle(handle_);
-        handle_ = INVALID_HANDLE_VALUE;
+        const bool closed = !Valid() || CloseHandle(FHandle);
+        FHandle = INVALID_HANDLE_VALUE;
         return closed;
     }
 
 private:
-    HANDLE handle_;
+    HANDLE FHandle;
 };
 
 std::uint64_t Ticks(FILETIME time) {

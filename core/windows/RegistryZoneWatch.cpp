@@ -14,31 +14,31 @@ TRegistryZoneWatch::TRegistryZoneWatch() {
     if (::RegOpenKeyExA(kWin32LocalMachine, kNtZonesKey, 0, KEY_NOTIFY, &key) != ERROR_SUCCESS) {
         return;
     }
-    key_ = key;
-    event_ = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    if (event_ != nullptr && !Arm()) {
-        ::CloseHandle(event_);
-        event_ = nullptr;
+    FKey = key;
+    FEvent = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (FEvent != nullptr && !Arm()) {
+        ::CloseHandle(FEvent);
+        FEvent = nullptr;
     }
 }
 
 TRegistryZoneWatch::~TRegistryZoneWatch() {
-    if (key_ != nullptr) {
-        ::RegCloseKey(static_cast<::HKEY>(key_));
+    if (FKey != nullptr) {
+        ::RegCloseKey(static_cast<::HKEY>(FKey));
     }
-    if (event_ != nullptr) {
-        ::CloseHandle(event_);
+    if (FEvent != nullptr) {
+        ::CloseHandle(FEvent);
     }
 }
 
 bool TRegistryZoneWatch::Arm() {
     // A notification is told once: each one is asked for anew.
-    return ::RegNotifyChangeKeyValue(static_cast<::HKEY>(key_), TRUE, kWhat, event_, TRUE) ==
+    return ::RegNotifyChangeKeyValue(static_cast<::HKEY>(FKey), TRUE, kWhat, FEvent, TRUE) ==
            ERROR_SUCCESS;
 }
 
 bool TRegistryZoneWatch::Changed() {
-    if (event_ == nullptr || ::WaitForSingleObject(event_, 0) != WAIT_OBJECT_0) {
+    if (FEvent == nullptr || ::WaitForSingleObject(FEvent, 0) != WAIT_OBJECT_0) {
         return false;
     }
     Arm();

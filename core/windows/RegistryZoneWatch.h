@@ -14,9 +14,9 @@ public:
     TRegistryZoneWatch& operator=(const TRegistryZoneWatch&) = delete;
 
     // False when the key could not be opened or watched: no change will be told.
-    bool Watching() const { return event_ != nullptr; }
+    bool Watching() const { return FEvent != nullptr; }
     // The event (a HANDLE) that is signalled on a change.
-    void* Event() const { return event_; }
+    void* Event() const { return FEvent; }
     // Whether the database changed since the watch began or this was last asked; the
     // watch goes on.
     bool Changed();
@@ -24,8 +24,8 @@ public:
 private:
     bool Arm();
 
-    void* key_ = nullptr;
-    void* event_ = nullptr;
+    void* FKey = nullptr;
+    void* FEvent = nullptr;
 };
 
 }  // namespace vt

@@ -216,11 +216,11 @@ TEST_F(QorClock, LooksLikeABevelledPanel) {
 // A parent that says whether its controls' hints show, as the window does.
 class HintParent : public QWidget, public THintHost {
 public:
-    explicit HintParent(bool shows) : shows_(shows) {}
-    bool ShowHint() const override { return shows_; }
+    explicit HintParent(bool shows) : FShows(shows) {}
+    bool ShowHint() const override { return FShows; }
 
 private:
-    bool shows_;
+    bool FShows;
 };
 
 TEST_F(QorClock, FollowsItsParentsShowHintUnlessTold) {

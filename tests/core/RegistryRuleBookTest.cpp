@@ -23,17 +23,17 @@ public:
 
     LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, DWORD, HKEY* result) override {
         const std::string path =
-            (parent == HKEY_LOCAL_MACHINE ? "HKLM" : open_.at(parent)) + "\\" + subKey;
+            (parent == HKEY_LOCAL_MACHINE ? "HKLM" : FOpen.at(parent)) + "\\" + subKey;
         if (keys.count(path) == 0) {
             return ERROR_FILE_NOT_FOUND;
         }
-        *result = next_++;
-        open_[*result] = path;
+        *result = FNext++;
+        FOpen[*result] = path;
         return ERROR_SUCCESS;
     }
     LONG RegEnumKeyExA(HKEY, DWORD, char*, DWORD*) override { return ERROR_NO_MORE_ITEMS; }
     LONG RegQueryValueExA(HKEY key, const char* name, BYTE* data, DWORD* bytes) override {
-        const auto& values = keys.at(open_.at(key));
+        const auto& values = keys.at(FOpen.at(key));
         const auto value = values.find(name);
         if (value == values.end()) {
             return ERROR_FILE_NOT_FOUND;
@@ -45,13 +45,13 @@ public:
         *bytes = static_cast<DWORD>(value->second.size());
         return ERROR_SUCCESS;
     }
-    LONG RegCloseKey(HKEY key) override { return open_.erase(key) == 1 ? 0 : ERROR_INVALID_HANDLE; }
+    LONG RegCloseKey(HKEY key) override { return FOpen.erase(key) == 1 ? 0 : ERROR_INVALID_HANDLE; }
 
-    std::size_t OpenKeys() const { return open_.size(); }
+    std::size_t OpenKeys() const { return FOpen.size(); }
 
 private:
-    std::map<HKEY, std::string> open_;
-    HKEY next_ = 1;
+    std::map<HKEY, std::string> FOpen;
+    HKEY FNext = 1;
 };
 
 std::vector<BYTE> Dword(DWORD value) {

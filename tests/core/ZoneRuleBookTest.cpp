@@ -34,18 +34,18 @@ seconds OffsetShown(const TIME_ZONE_INFORMATION& tzi, sys_seconds t) {
 class Truth {
 public:
     Truth(const std::string& path, sys_seconds lo, sys_seconds hi)
-        : points_(test::ZdumpTransitions(path, lo, hi)), initial_(test::LibcOffsetAt(path, lo)) {}
+        : FPoints(test::ZdumpTransitions(path, lo, hi)), FInitial(test::LibcOffsetAt(path, lo)) {}
 
     seconds OffsetAt(sys_seconds t) const {
         const auto next =
-            std::upper_bound(points_.begin(), points_.end(), t,
+            std::upper_bound(FPoints.begin(), FPoints.end(), t,
                              [](sys_seconds value, const auto& point) { return value < point.at; });
-        return next == points_.begin() ? initial_ : std::prev(next)->utoff;
+        return next == FPoints.begin() ? FInitial : std::prev(next)->utoff;
     }
     // Where the zone's offset may change within [from, to).
     std::vector<sys_seconds> ChangesIn(sys_seconds from, sys_seconds to) const {
         std::vector<sys_seconds> changes;
-        for (const auto& point : points_) {
+        for (const auto& point : FPoints) {
             if (point.at >= from && point.at < to) {
                 changes.push_back(point.at);
             }
@@ -54,8 +54,8 @@ public:
     }
 
 private:
-    std::vector<test::ZdumpPoint> points_;
-    seconds initial_;
+    std::vector<test::ZdumpPoint> FPoints;
+    seconds FInitial;
 };
 
 // Instants where the rules in force over [from, to) could be wrong: both sides of every

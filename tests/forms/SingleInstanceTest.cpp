@@ -26,17 +26,17 @@ namespace {
 // An environment variable set, or unset, for the length of a test.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : FName(name) {
         if (const char* old = std::getenv(name)) {
-            old_ = old;
+            FOld = old;
         }
         value ? (void)setenv(name, value->c_str(), 1) : (void)unsetenv(name);
     }
-    ~ScopedEnv() { old_ ? (void)setenv(name_, old_->c_str(), 1) : (void)unsetenv(name_); }
+    ~ScopedEnv() { FOld ? (void)setenv(FName, FOld->c_str(), 1) : (void)unsetenv(FName); }
 
 private:
-    const char* name_;
-    std::optional<std::string> old_;
+    const char* FName;
+    std::optional<std::string> FOld;
 };
 
 mode_t ModeOf(const std::string& path) {

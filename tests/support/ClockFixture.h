@@ -29,19 +29,19 @@ private:
 // Counts the events of one type that reach an object.
 class EventCounter : public QObject {
 public:
-    EventCounter(QObject* target, QEvent::Type type) : type_(type) {
+    EventCounter(QObject* target, QEvent::Type type) : FType(type) {
         target->installEventFilter(this);
     }
     int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == type_;
+        count += event->type() == FType;
         return false;
     }
 
 private:
-    QEvent::Type type_;
+    QEvent::Type FType;
 };
 
 }  // namespace vt::test

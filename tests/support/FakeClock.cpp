@@ -16,15 +16,15 @@ SYSTEMTIME Shifted(const SYSTEMTIME& time, std::chrono::milliseconds by) {
 }  // namespace
 
 SYSTEMTIME FakeClock::GetLocalTime() {
-    return Shifted(utc_, offset_);
+    return Shifted(FUtc, FOffset);
 }
 
 void FakeClock::SetLocal(const SYSTEMTIME& local) {
-    utc_ = Shifted(local, -offset_);
+    FUtc = Shifted(local, -FOffset);
 }
 
 void FakeClock::Advance(std::chrono::milliseconds by) {
-    utc_ = Shifted(utc_, by);
+    FUtc = Shifted(FUtc, by);
 }
 
 }  // namespace vt::test

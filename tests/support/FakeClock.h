@@ -12,18 +12,18 @@ namespace vt::test {
 class FakeClock final : public TTimeSource {
 public:
     SYSTEMTIME GetLocalTime() override;
-    SYSTEMTIME GetSystemTime() override { return utc_; }
+    SYSTEMTIME GetSystemTime() override { return FUtc; }
 
-    void SetUtc(const SYSTEMTIME& utc) { utc_ = utc; }
+    void SetUtc(const SYSTEMTIME& utc) { FUtc = utc; }
     // The moment whose local time is `local`.
     void SetLocal(const SYSTEMTIME& local);
     // Local time is UTC plus this.
-    void SetOffset(std::chrono::minutes offset) { offset_ = offset; }
+    void SetOffset(std::chrono::minutes offset) { FOffset = offset; }
     void Advance(std::chrono::milliseconds by);
 
 private:
-    SYSTEMTIME utc_{2026, 7, 3, 1, 12, 5, 9, 0};  // Wednesday 2026-07-01 12:05:09 UTC
-    std::chrono::minutes offset_{120};            // 14:05:09 local
+    SYSTEMTIME FUtc{2026, 7, 3, 1, 12, 5, 9, 0};  // Wednesday 2026-07-01 12:05:09 UTC
+    std::chrono::minutes FOffset{120};            // 14:05:09 local
 };
 
 }  // namespace vt::test

@@ -48,7 +48,7 @@ LONG FakeRegistry::RegEnumKeyExA(HKEY, DWORD index, char* name, DWORD* nameChars
 }
 
 LONG FakeRegistry::RegQueryValueExA(HKEY key, const char* valueName, BYTE* data, DWORD* dataBytes) {
-    if (queries_++ == throwOutOfMemoryAtQuery) {
+    if (FQueries++ == throwOutOfMemoryAtQuery) {
         throw std::bad_alloc();
     }
     const FakeZone& zone = zones[key - kDatabase - 1];

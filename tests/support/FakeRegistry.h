@@ -37,7 +37,7 @@ public:
 
 private:
     static constexpr HKEY kDatabase = 1000;
-    int queries_ = 0;
+    int FQueries = 0;
 };
 
 std::vector<BYTE> Text(const std::string& text);  // with its terminator

@@ -12,13 +12,13 @@ template <typename Value>
 class ScopedOverride {
 public:
     using Setter = void (*)(Value);
-    ScopedOverride(Setter set, Value value) : set_(set) { set_(std::move(value)); }
-    ~ScopedOverride() { set_(Value{}); }
+    ScopedOverride(Setter set, Value value) : FSet(set) { FSet(std::move(value)); }
+    ~ScopedOverride() { FSet(Value{}); }
     ScopedOverride(const ScopedOverride&) = delete;
     ScopedOverride& operator=(const ScopedOverride&) = delete;
 
 private:
-    Setter set_;
+    Setter FSet;
 };
 
 // The seam's own parameter type decides the value's: &clock for a TTimeSource*.

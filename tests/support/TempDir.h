@@ -20,26 +20,26 @@ public:
         std::string pattern =
             (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
+            FPath = pattern;
         } else {
             ADD_FAILURE() << "no temporary folder";
         }
     }
     ~TTempDir() {
-        if (!path_.empty()) {
-            chmod(path_.c_str(), 0700);  // a test may have taken its write permission
+        if (!FPath.empty()) {
+            chmod(FPath.c_str(), 0700);  // a test may have taken its write permission
             std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
+            std::filesystem::remove_all(FPath, ignored);
         }
     }
     TTempDir(const TTempDir&) = delete;
     TTempDir& operator=(const TTempDir&) = delete;
 
-    const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& Path() const { return FPath; }
+    std::string operator/(const std::string& name) const { return FPath + "/" + name; }
 
 private:
-    std::string path_;
+    std::string FPath;
 };
 
 // A file's bytes as they are on disk; empty when it cannot be read.

@@ -26,15 +26,15 @@ public Q_SLOTS:
 class OpenedUrls {
 public:
     explicit OpenedUrls(std::vector<std::string>* log) {
-        catcher_.log = log;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "Catch");
+        FCatcher.log = log;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &FCatcher, "Catch");
     }
     ~OpenedUrls() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
     OpenedUrls(const OpenedUrls&) = delete;
     OpenedUrls& operator=(const OpenedUrls&) = delete;
 
 private:
-    UrlCatcher catcher_;
+    UrlCatcher FCatcher;
 };
 
 }  // namespace vt::test
