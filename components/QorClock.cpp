@@ -124,6 +124,7 @@ public:
     explicit TReading(SYSTEMTIME utc) : FUtc(utc) {}
     SYSTEMTIME GetLocalTime() override { return FUtc; }  // not asked for by zone clocks
     SYSTEMTIME GetSystemTime() override { return FUtc; }
+    SYSTEMTIME LocalTimeAt(const SYSTEMTIME& utc) override { return utc; }
 
 private:
     SYSTEMTIME FUtc;
@@ -450,9 +451,12 @@ bool TQorClock::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::ToolTip: {
             const auto* help = static_cast<QHelpEvent*>(event);
-            const QString tip = FUnavailable.isEmpty() ? Hint
-                                : Hint.isEmpty()       ? FUnavailable
-                                                       : Hint + u'\n' + FUnavailable;
+            QString tip = Hint;
+            for (const QString& line : {HintDetail, FUnavailable}) {
+                if (!line.isEmpty()) {
+                    tip += tip.isEmpty() ? line : u'\n' + line;
+                }
+            }
             if (EffectiveShowHint() && !tip.isEmpty()) {
                 QToolTip::showText(help->globalPos(), TooltipText(tip), this);
             } else {

@@ -64,6 +64,9 @@ public:
     void SetBevelWidth(int width);
     // The alias, shown as the tooltip exactly as written, never as markup.
     QString Hint;
+    // A line the owner adds under the alias in the tooltip (how far the clock is from
+    // local time); empty for none.
+    QString HintDetail;
     // What a screen reader calls the clock; the owner names it.
     const QString& ReaderName() const { return FReaderName; }
     void SetReaderName(const QString& name);

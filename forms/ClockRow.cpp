@@ -4,6 +4,18 @@
 
 namespace vt {
 
+void SetClockLook(TQorClock& clock, bool preview) {
+    const QColor clBlue(0, 0, 255);
+    const QColor clYellow(255, 255, 0);
+    const QColor clGray(128, 128, 128);
+    const QColor clWhite(255, 255, 255);
+    clock.SetColor(preview ? clGray : clBlue);
+    clock.SetFontColor(preview ? clWhite : clYellow);
+    QFont font = clock.font();
+    font.setBold(true);
+    clock.setFont(font);
+}
+
 std::vector<TQorClock*> AlignOrder(const QWidget& host, const QWidget* aligning) {
     std::vector<TQorClock*> row;
     for (QObject* child : host.children()) {
@@ -21,10 +33,10 @@ std::vector<TQorClock*> AlignOrder(const QWidget& host, const QWidget* aligning)
     return row;
 }
 
-void PlaceSideBySide(const std::vector<TQorClock*>& row, int height) {
+void PlaceSideBySide(const std::vector<TQorClock*>& row, int bottom) {
     int left = 0;
     for (TQorClock* clock : row) {
-        clock->setGeometry(left, kTitleHeight, clock->width(), height - kTitleHeight);
+        clock->setGeometry(left, kTitleHeight, clock->width(), bottom - kTitleHeight);
         left += clock->width();
     }
 }

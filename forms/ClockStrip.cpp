@@ -9,25 +9,9 @@
 
 namespace vt {
 
-namespace {
-
-const QColor clBlue(0, 0, 255);
-const QColor clYellow(255, 255, 0);
-
-// Yellow bold text on blue.
-void SetLook(TMyQorClock* clock) {
-    clock->SetColor(clBlue);
-    clock->SetFontColor(clYellow);
-    QFont font = clock->font();
-    font.setBold(true);
-    clock->setFont(font);
-}
-
-}  // namespace
-
 void TClockForm::CreateLocalClock() {
     FLocalClock = new TMyQorClock(this);
-    SetLook(FLocalClock);
+    SetClockLook(*FLocalClock, false);
     FLocalClock->show();
     FLocalClock->resize(kLocalClockWidth, FLocalClock->height());
     FLocalClock->SetAlign(TAlign::alLeft);
@@ -45,7 +29,7 @@ void TClockForm::AddItemClick(QObject*) {
 TAddedClock& TClockForm::AddClock() {
     auto* clock = new TMyQorClock(this, false);  // the main timer ticks it
     clock->show();
-    SetLook(clock);
+    SetClockLook(*clock, FTimeShift->Active());
     clock->resize(kAddedClockWidth, clock->height());
     SetClientWidth(ClientWidth() + kAddedClockWidth);
     clock->SetAlign(TAlign::alLeft);
@@ -54,6 +38,9 @@ TAddedClock& TClockForm::AddClock() {
     FinishSetUp(clock);
     FClocks.push_back({clock});
     LimitAdding();
+    if (!FRestoring) {
+        SyncNames();
+    }
     return FClocks.back();
 }
 
@@ -84,6 +71,11 @@ void TClockForm::FinishSetUp(TMyQorClock* clock) {
     clock->ShowHint = true;
     clock->ParentShowHint = false;
     connect(clock, &TMyQorClock::RightClicked, this, [this, clock] { ClockRightClick(clock); });
+    connect(clock, &TQorClock::MousePressed, this, [this](TMouseButton button) {
+        if (button == TMouseButton::mbMiddle) {
+            FTimeShift->End();
+        }
+    });
     if (FRestoring) {
         return;  // named and given its text once its zone is set
     }
@@ -98,6 +90,7 @@ void TClockForm::RemoveItemClick(QObject*) {
         return;
     }
     TMyQorClock* clock = FCurClock;
+    delete added->name;
     FClocks.erase(FClocks.begin() + (added - FClocks.data()));
     clock->setParent(nullptr);
     AlignControls(nullptr);
@@ -125,6 +118,8 @@ void TClockForm::MainTimerTimer(QObject*) {
     for (const TAddedClock& added : FClocks) {
         added.clock->UpdateTime();
     }
+    ShowDays();
+    ShowOffsets();
 }
 
 void TClockForm::TakeZoneRules() {
@@ -176,6 +171,7 @@ void TClockForm::ShowZoneState(TMyQorClock* clock) {
 }
 
 void TClockForm::ClockRightClick(QObject* Sender) {
+    FTimeShift->End();  // the commands act on the present
     FCurClock = static_cast<TMyQorClock*>(Sender);
     const bool added = FCurClock != FLocalClock;
     RemoveItem->setEnabled(added);
@@ -190,7 +186,8 @@ void TClockForm::AlignControls(QWidget* aligning) {
         return;  // restoring: the row is placed once, at the end
     }
     Image1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
-    PlaceSideBySide(AlignOrder(*this, aligning), height());
+    PlaceSideBySide(AlignOrder(*this, aligning), kTitleHeight + kClockHeight);
+    PlaceNames();
 }
 
 void TClockForm::PlaceRow() {
@@ -202,7 +199,8 @@ void TClockForm::PlaceRow() {
         row.push_back(added->clock);
     }
     row.push_back(FLocalClock);
-    PlaceSideBySide(row, height());
+    PlaceSideBySide(row, kTitleHeight + kClockHeight);
+    PlaceNames();
 }
 
 }  // namespace vt

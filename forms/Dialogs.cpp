@@ -44,9 +44,13 @@ void TClockForm::SelectTZItemClick(QObject*) {
         clock->Hint = alias;
         clock->Tag = index;
         if (TAddedClock* added = Added(clock)) {
-            *added = {clock};  // what was kept of its old record goes
+            added->kept.reset();  // what was kept of its old record goes
+            added->zoneUnsure = false;
         }
         ShowZoneState(clock);
+        SyncNames();
+        FOffsetsMinute = -1;
+        ShowOffsets();
         ClocksChanged();
     }
     clock->repaint();

@@ -76,6 +76,9 @@ TClockForm::TClockForm(TClockFormSetup setup)
     });
     connect(FZones, &TZoneService::RulesChanged, this, &TClockForm::TakeZoneRules);
 
+    FTimeShift = new TTimeShift(this);
+    connect(FTimeShift, &TTimeShift::Changed, this, &TClockForm::ShowShift);
+
     TopWin = new TTopMost(this);
     TopWin->setObjectName(QStringLiteral("TopWin"));
     connect(TopWin, &TTopMost::TopMostChanged, this, [this](bool topMost) {
@@ -134,6 +137,8 @@ void TClockForm::CreatePopup() {
     OnTop->setChecked(true);
     SelectTZItem = item("SelectTZItem", tr("&Select TimeZone"), &TClockForm::SelectTZItemClick);
     FormatItem = item("FormatItem", tr("Switch 12/24 hours format"), &TClockForm::FormatItemClick);
+    ShowNamesItem = item("ShowNamesItem", tr("Show &names"), &TClockForm::ShowNamesItemClick);
+    ShowNamesItem->setCheckable(true);
     N2 = separator("N2");
     AddItem = item("AddItem", tr("&Add clock"), &TClockForm::AddItemClick);
     RemoveItem = item("RemoveItem", tr("&Remove clock"), &TClockForm::RemoveItemClick);
@@ -174,6 +179,7 @@ void TClockForm::PlaceAtStart() {
     }
     FLocalClock->AM_PM = state->localAmPm;
     FLocalClock->UpdateTime();
+    SetNamesShown(state->showNames);
     move(state->position);
     FStarted = true;
     KeepOnScreen();
@@ -193,7 +199,7 @@ void TClockForm::SetClientWidth(int width) {
     }
     // The user never resizes the window: its size is fixed at every change, which also
     // keeps the window manager from offering to resize or maximise it.
-    setFixedSize(width, height());
+    setFixedSize(width, kTitleHeight + kClockHeight + NamesHeight());
 }
 
 void TClockForm::resizeEvent(QResizeEvent* event) {
@@ -220,6 +226,10 @@ int TClockForm::HitTest(QPoint clientPoint) const {
 void TClockForm::mousePressEvent(QMouseEvent* event) {
     // The title strip is the window's caption: a left press there moves the window,
     // and the window manager does the moving.
+    if (event->button() == Qt::MiddleButton) {
+        FTimeShift->End();
+        return;
+    }
     if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint()) == HTCAPTION &&
         windowHandle() != nullptr) {
         windowHandle()->startSystemMove();

@@ -6,6 +6,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,11 +14,13 @@
 
 #include "components/ControlTypes.h"
 #include "components/MyClock.h"
+#include "components/NameLine.h"
 #include "components/TopMost.h"
 #include "core/model/TimeZones.h"
 #include "core/settings/SettingsFile.h"
 #include "forms/ClockRow.h"
 #include "forms/ClockSaver.h"
+#include "forms/TimeShift.h"
 #include "forms/ZoneService.h"
 
 namespace vt {
@@ -48,6 +51,7 @@ struct TAddedClock {
     std::optional<TSavedClock> kept;
     // Placed by position in a changed catalogue: marked so until the user chooses.
     bool zoneUnsure = false;
+    TNameLine* name = nullptr;  // the line under it, while names show
 };
 
 // The most added clocks a window shows: as many as fit beside the local clock across
@@ -76,6 +80,7 @@ public:
     QAction* N3;
     QAction* HalcItem;
     QAction* FormatItem;
+    QAction* ShowNamesItem;
     QLabel* Image1;
     QLabel* Label1;
 
@@ -89,6 +94,7 @@ public:
     void FormClose(QObject* Sender);
     void HalcItemClick(QObject* Sender);
     void FormatItemClick(QObject* Sender);
+    void ShowNamesItemClick(QObject* Sender);
 
     int ClientWidth() const { return FRestoring ? FDeferredWidth : width(); }
     void SetClientWidth(int width);
@@ -105,6 +111,9 @@ public:
     TClockList Clocks() const;
     TMyQorClock* CurClock() const { return FCurClock; }
     TMyQorClock* LocalClock() const { return FLocalClock; }
+    // The line under the clock while names show; none otherwise.
+    TNameLine* NameLineOf(const TMyQorClock* clock) const;
+    std::chrono::minutes TimeShift() const { return FTimeShift->Shift(); }
     const TTimeZoneList& TimeZones() const { return FZones->Zones(); }
     // Whether a change waits to be saved, and how long it was set to wait.
     bool SavePending() const { return FSaver->Pending(); }
@@ -137,6 +146,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The wheel over the row, and +, -, PgUp, PgDn on a clock, move the shown time;
+    // Escape and a middle click bring it back to now.
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreatePopup();
@@ -176,6 +189,22 @@ private:
     // Places the whole row in one pass, as after a restore.
     void PlaceRow();
 
+    // Names under the clocks (forms/ClockNames.cpp).
+    void SetNamesShown(bool shown);
+    // Each clock's line made or let go, named, and placed under it.
+    void SyncNames();
+    void PlaceNames();
+    int NamesHeight() const;
+    // The day each clock is in beside its name, and its offset from local time in its
+    // tooltip: at every tick, cheap where nothing changed.
+    void ShowDays();
+    void ShowOffsets();
+    // "8 h ahead", "5 h 30 min behind".
+    static QString OffsetText(std::chrono::minutes ahead);
+
+    // The time-shift preview's look (forms/ShiftPreview.cpp).
+    void ShowShift(std::chrono::minutes shift);
+
     // The added clocks, newest last; the window is closing once `FClosed` is set.
     std::vector<TAddedClock> FClocks;
     bool FClosed = false;
@@ -190,6 +219,12 @@ private:
     int FDeferredWidth = 0;
     std::vector<QString> FUntold;  // warnings waiting for the window to show
     bool FStarted = false;         // placed and shown: moves are the user's
+    bool FShowNames = false;
+    TNameLine* FLocalName = nullptr;
+    TTimeShift* FTimeShift;
+    int FWheelRest = 0;  // eighths of a degree turned short of a notch
+    // The minute the offsets in the tooltips were last worked out for.
+    std::int64_t FOffsetsMinute = -1;
 };
 
 }  // namespace vt

@@ -24,7 +24,8 @@ void TClockForm::SaveClocks(bool closing) {
         return;  // saved already: the window closed before, or a handler closed it
     }
     const std::optional<TWindowState> window =
-        FStarted ? std::optional<TWindowState>({pos(), OnTop->isChecked(), FLocalClock->AM_PM})
+        FStarted ? std::optional<TWindowState>(
+                       {pos(), OnTop->isChecked(), FLocalClock->AM_PM, FShowNames})
                  : std::nullopt;
     const auto outcome = FSaver->Save(SavedRecords(), FZones->Zones(), window, closing);
     if (outcome != TClockSaver::TOutcome::kChangedElsewhere || closing) {
@@ -60,6 +61,7 @@ std::vector<TSavedClock> TClockForm::SavedRecords() const {
 
 void TClockForm::ReloadClocks() {
     for (const TAddedClock& added : std::exchange(FClocks, {})) {
+        delete added.name;
         delete added.clock;
     }
     FCurClock = nullptr;
@@ -116,6 +118,7 @@ void TClockForm::RestoreClocks() {
     FRestoring = false;
     SetClientWidth(FDeferredWidth);
     PlaceRow();
+    SyncNames();
     LimitAdding();
 
     if (missing > 0) {

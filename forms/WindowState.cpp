@@ -7,8 +7,10 @@ namespace vt {
 
 namespace {
 
-constexpr std::string_view kHeaderV1 = "vtclock window 1\n";  // no 12-hour line
-constexpr std::string_view kHeader = "vtclock window 2\n";
+// "vtclock window N": the Nth format has N flags: on top, then (since the second) 12
+// hours, then (since the third) names under the clocks.
+constexpr std::string_view kHeaderStem = "vtclock window ";
+constexpr char kVersion = '3';
 // Coordinates beyond any desktop are no position.
 constexpr int kFarthest = 1 << 20;
 
@@ -26,25 +28,28 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::string WriteWindowState(const TWindowState& state) {
     char text[64];
-    std::snprintf(text, sizeof text, "%d %d\n%d\n%d\n", state.position.x(), state.position.y(),
-                  state.topMost ? 1 : 0, state.localAmPm ? 1 : 0);
-    return std::string(kHeader) + text;
+    std::snprintf(text, sizeof text, "%d %d\n%d\n%d\n%d\n", state.position.x(), state.position.y(),
+                  state.topMost ? 1 : 0, state.localAmPm ? 1 : 0, state.showNames ? 1 : 0);
+    return std::string(kHeaderStem) + kVersion + '\n' + text;
 }
 
 std::optional<TWindowState> ReadWindowState(std::string_view text) {
-    const bool first = text.substr(0, kHeaderV1.size()) == kHeaderV1;
-    if (!first && text.substr(0, kHeader.size()) != kHeader) {
+    if (text.size() < kHeaderStem.size() + 2 || text.substr(0, kHeaderStem.size()) != kHeaderStem ||
+        text[kHeaderStem.size() + 1] != '\n') {
         return std::nullopt;
     }
-    text.remove_prefix(kHeader.size());
+    const char version = text[kHeaderStem.size()];
+    if (version < '1' || version > kVersion) {
+        return std::nullopt;
+    }
+    text.remove_prefix(kHeaderStem.size() + 2);
     const std::size_t blank = text.find(' ');
     const std::size_t lineEnd = text.find('\n');
     if (blank == std::string_view::npos || lineEnd == std::string_view::npos || blank > lineEnd) {
         return std::nullopt;
     }
-    // One flag a line: on top, then (since the second format) 12 hours.
     const std::string_view flags = text.substr(lineEnd + 1);
-    const std::size_t flagCount = first ? 1 : 2;
+    const auto flagCount = static_cast<std::size_t>(version - '0');
     if (flags.size() != 2 * flagCount) {
         return std::nullopt;
     }
@@ -58,7 +63,8 @@ std::optional<TWindowState> ReadWindowState(std::string_view text) {
     if (!x || !y) {
         return std::nullopt;
     }
-    return TWindowState{QPoint(*x, *y), flags[0] == '1', !first && flags[2] == '1'};
+    const auto flag = [&](std::size_t i) { return i < flagCount && flags[2 * i] == '1'; };
+    return TWindowState{QPoint(*x, *y), flag(0), flag(1), flag(2)};
 }
 
 }  // namespace vt

@@ -146,6 +146,36 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
         <translation>تولّت نسخة أخرى من %1 هذه الساعات. تُغلق هذه النسخة دون حفظ، وتظهر النسخة الأخرى في المقدمة.</translation>
     </message>
+    <message>
+        <source>same time as here</source>
+        <translation>التوقيت نفسه هنا</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
+        <translation>تسبق بـ%1 س</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>تسبق بـ%1 س و%2 د</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>تتأخر بـ%1 س</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>تتأخر بـ%1 س و%2 د</translation>
+    </message>
+    <message>
+        <source>Show &amp;names</source>
+        <translation>إظهار الأ&amp;سماء</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1، الوقت مُزاح بمقدار %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

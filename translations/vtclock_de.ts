@@ -142,6 +142,36 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
         <translation>Eine andere Kopie von %1 hat diese Uhren übernommen. Diese Kopie wird ohne Speichern geschlossen; die andere wird in den Vordergrund geholt.</translation>
     </message>
+    <message>
+        <source>same time as here</source>
+        <translation>gleiche Zeit wie hier</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
+        <translation>%1 Std. voraus</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 Std. %2 Min. voraus</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 Std. zurück</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 Std. %2 Min. zurück</translation>
+    </message>
+    <message>
+        <source>Show &amp;names</source>
+        <translation>&amp;Namen anzeigen</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, um %2 verschoben</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -142,6 +142,36 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
         <translation>Otra copia de %1 ha tomado el control de estos relojes. Esta copia se cierra sin guardar; la otra pasa al primer plano.</translation>
     </message>
+    <message>
+        <source>same time as here</source>
+        <translation>misma hora que aquí</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
+        <translation>%1 h más</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min más</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 h menos</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min menos</translation>
+    </message>
+    <message>
+        <source>Show &amp;names</source>
+        <translation>Mostrar &amp;nombres</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, hora desplazada %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -140,7 +140,37 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
-        <translation>Une autre copie de %1 a repris ces horloges. Cette copie se ferme sans enregistrer ; l&apos;autre passe au premier plan.</translation>
+        <translation>Une autre copie de %1 a repris ces horloges. Cette copie se ferme sans enregistrer&#xa0;; l&apos;autre passe au premier plan.</translation>
+    </message>
+    <message>
+        <source>same time as here</source>
+        <translation>même heure qu’ici</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
+        <translation>%1 h d’avance</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min d’avance</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 h de retard</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min de retard</translation>
+    </message>
+    <message>
+        <source>Show &amp;names</source>
+        <translation>Afficher les &amp;noms</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, heure décalée de %2</translation>
     </message>
 </context>
 <context>

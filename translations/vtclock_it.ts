@@ -142,6 +142,36 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
         <translation>Un&apos;altra copia di %1 ha preso in carico questi orologi. Questa copia si chiude senza salvare; l&apos;altra passa in primo piano.</translation>
     </message>
+    <message>
+        <source>same time as here</source>
+        <translation>stessa ora di qui</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
+        <translation>%1 h avanti</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min avanti</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 h indietro</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min indietro</translation>
+    </message>
+    <message>
+        <source>Show &amp;names</source>
+        <translation>Mostra i &amp;nomi</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, ora spostata di %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

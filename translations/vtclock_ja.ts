@@ -141,6 +141,36 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
         <translation>%1 の別のコピーがこれらの時計を引き継ぎました。このコピーは保存せずに終了し、もう一方が前面に表示されます。</translation>
     </message>
+    <message>
+        <source>same time as here</source>
+        <translation>ここと同じ時刻</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
+        <translation>%1 時間進んでいる</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 時間 %2 分進んでいる</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 時間遅れている</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 時間 %2 分遅れている</translation>
+    </message>
+    <message>
+        <source>Show &amp;names</source>
+        <translation>名前を表示(&amp;N)</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1、%2 ずらした時刻を表示中</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

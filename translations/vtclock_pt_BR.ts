@@ -142,6 +142,36 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
         <translation>Outra cópia do %1 assumiu estes relógios. Esta cópia será fechada sem salvar; a outra virá para a frente.</translation>
     </message>
+    <message>
+        <source>same time as here</source>
+        <translation>mesmo horário daqui</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
+        <translation>%1 h à frente</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>%1 h %2 min à frente</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>%1 h atrás</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>%1 h %2 min atrás</translation>
+    </message>
+    <message>
+        <source>Show &amp;names</source>
+        <translation>Mostrar &amp;nomes</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, horário deslocado em %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -143,6 +143,36 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
         <translation>Другая копия %1 взяла эти часы на себя. Эта копия закрывается без сохранения; другая выводится на передний план.</translation>
     </message>
+    <message>
+        <source>same time as here</source>
+        <translation>то же время, что здесь</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
+        <translation>на %1 ч вперёд</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>на %1 ч %2 мин вперёд</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>на %1 ч назад</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>на %1 ч %2 мин назад</translation>
+    </message>
+    <message>
+        <source>Show &amp;names</source>
+        <translation>Показывать подп&amp;иси</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, время сдвинуто на %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -141,6 +141,36 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
         <translation>%1 的另一个副本已接管这些时钟。此副本将不保存而关闭；另一个副本将显示在前面。</translation>
     </message>
+    <message>
+        <source>same time as here</source>
+        <translation>与本地时间相同</translation>
+    </message>
+    <message>
+        <source>%1 h ahead</source>
+        <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
+        <translation>快 %1 小时</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min ahead</source>
+        <translation>快 %1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h behind</source>
+        <translation>慢 %1 小时</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min behind</source>
+        <translation>慢 %1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>Show &amp;names</source>
+        <translation>显示名称(&amp;N)</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1，时间已偏移 %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -14,6 +14,8 @@ public:
     // The computer's local time, under its own zone and daylight saving rule.
     virtual SYSTEMTIME GetLocalTime() = 0;
     virtual SYSTEMTIME GetSystemTime() = 0;  // UTC
+    // The computer's local time at the moment `utc`, whenever that is.
+    virtual SYSTEMTIME LocalTimeAt(const SYSTEMTIME& utc) = 0;
 };
 
 // The real clock. The local time follows a change of TZ or /etc/localtime at the
@@ -22,6 +24,23 @@ class TSystemTimeSource final : public TTimeSource {
 public:
     SYSTEMTIME GetLocalTime() override;
     SYSTEMTIME GetSystemTime() override;
+    SYSTEMTIME LocalTimeAt(const SYSTEMTIME& utc) override;
+};
+
+// Another source's time moved by a whole number of minutes: what the clocks show while
+// the user looks ahead or back. The local time is the computer's at that moment, under
+// the rule in force then.
+class TShiftedTimeSource final : public TTimeSource {
+public:
+    TShiftedTimeSource(TTimeSource& base, std::chrono::minutes shift)
+        : FBase(base), FShift(shift) {}
+    SYSTEMTIME GetLocalTime() override { return FBase.LocalTimeAt(GetSystemTime()); }
+    SYSTEMTIME GetSystemTime() override;
+    SYSTEMTIME LocalTimeAt(const SYSTEMTIME& utc) override { return FBase.LocalTimeAt(utc); }
+
+private:
+    TTimeSource& FBase;
+    std::chrono::minutes FShift;
 };
 
 TTimeSource& SystemTimeSource();

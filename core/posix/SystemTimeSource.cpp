@@ -1,6 +1,7 @@
 // The real clock through the C library.
 #include <time.h>
 
+#include "core/model/CivilTime.h"
 #include "core/model/SystemClock.h"
 
 namespace vt {
@@ -37,6 +38,19 @@ SYSTEMTIME TSystemTimeSource::GetLocalTime() {
     tm local{};
     localtime_r(&now.tv_sec, &local);
     return FromTm(local, now.tv_nsec);
+}
+
+SYSTEMTIME TSystemTimeSource::LocalTimeAt(const SYSTEMTIME& utc) {
+    if (!IsValidSystemTime(utc)) {
+        return utc;
+    }
+    const sys_milliseconds moment = SystemTimeToUnixMs(utc);
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(moment);
+    const time_t whole = static_cast<time_t>(seconds.time_since_epoch().count());
+    tzset();
+    tm local{};
+    localtime_r(&whole, &local);
+    return FromTm(local, static_cast<long>((moment - seconds).count()) * 1000000);
 }
 
 SYSTEMTIME TSystemTimeSource::GetSystemTime() {

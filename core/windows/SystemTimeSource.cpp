@@ -19,6 +19,16 @@ SYSTEMTIME TSystemTimeSource::GetLocalTime() {
     return FromSystem(now);
 }
 
+SYSTEMTIME TSystemTimeSource::LocalTimeAt(const SYSTEMTIME& utc) {
+    const ::SYSTEMTIME moment{utc.wYear, utc.wMonth,  utc.wDayOfWeek, utc.wDay,
+                              utc.wHour, utc.wMinute, utc.wSecond,    utc.wMilliseconds};
+    ::SYSTEMTIME local;
+    if (!::SystemTimeToTzSpecificLocalTime(nullptr, &moment, &local)) {
+        return utc;
+    }
+    return FromSystem(local);
+}
+
 SYSTEMTIME TSystemTimeSource::GetSystemTime() {
     ::SYSTEMTIME now;
     ::GetSystemTime(&now);

@@ -97,7 +97,7 @@ TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
     EXPECT_EQ(FileBytes(), "0\r\nF\r\nkeep\r\n");
 }
 
-TEST_F(ClockForm, MenuHoldsTheElevenItems) {
+TEST_F(ClockForm, MenuHoldsItsTwelveItems) {
     auto form = Start();
     struct Item {
         const char* name;
@@ -106,6 +106,7 @@ TEST_F(ClockForm, MenuHoldsTheElevenItems) {
     const std::vector<Item> expected = {{"OnTop", "AlwaysOn&Top"},
                                         {"SelectTZItem", "&Select TimeZone"},
                                         {"FormatItem", "Switch 12/24 hours format"},
+                                        {"ShowNamesItem", "Show &names"},
                                         {"N2", ""},
                                         {"AddItem", "&Add clock"},
                                         {"RemoveItem", "&Remove clock"},

@@ -15,6 +15,7 @@
 #include "core/model/TziValue.h"
 #include "forms/Application.h"
 #include "forms/Main.h"
+#include "forms/frmTZSelect.h"
 #include "tests/support/ClockFixture.h"
 #include "tests/support/FakeRegistry.h"
 #include "tests/support/TempDir.h"
@@ -101,6 +102,29 @@ protected:
         QTest::mouseClick(clock, Qt::RightButton, {}, QPoint(5, 5));
         EXPECT_TRUE(form.Popup->isVisible());
         form.Popup->close();
+    }
+
+    // Gives the clock a zone and an alias as the user does, through the dialog.
+    static void ChooseZone(TClockForm& form, TMyQorClock* clock, int row, const QString& alias) {
+        RightClick(form, clock);
+        test::WithModal<TTZSelectDlg>([&] { form.SelectTZItem->trigger(); },
+                                      [&](TTZSelectDlg& dialog) {
+                                          dialog.SetItemIndex(row);
+                                          dialog.AliasEdit->setText(alias);
+                                          dialog.OKBtn->click();
+                                      });
+    }
+
+    // The catalogue row of the zone named `name`.
+    static int RowOf(const TClockForm& form, const std::string& name) {
+        const TTimeZoneList& zones = form.TimeZones();
+        for (std::size_t row = 0; row < zones.size(); ++row) {
+            if (zones[row]->KeyName == name) {
+                return static_cast<int>(row);
+            }
+        }
+        ADD_FAILURE() << name << " is not in the catalogue";
+        return 0;
     }
 
     // The window's clocks.

@@ -16,16 +16,6 @@ namespace {
 
 class Saving : public test::FormTest {
 protected:
-    // Gives the clock a zone and an alias as the user does, through the dialog.
-    static void ChooseZone(TClockForm& form, TMyQorClock* clock, int row, const QString& alias) {
-        RightClick(form, clock);
-        test::WithModal<TTZSelectDlg>([&] { form.SelectTZItem->trigger(); },
-                                      [&](TTZSelectDlg& dialog) {
-                                          dialog.SetItemIndex(row);
-                                          dialog.AliasEdit->setText(alias);
-                                          dialog.OKBtn->click();
-                                      });
-    }
     // The pending save has been made. Saves are spaced on the injected steady clock,
     // which stands still, so each save after the first waits the whole spacing; how
     // long the wait really takes is no part of any check.
@@ -214,16 +204,21 @@ TEST_F(Saving, TheWindowComesBackAsItWasLeft) {
 }
 
 TEST(WindowStateFile, ReadsOnlyWhatItWrites) {
-    for (const TWindowState& state :
-         {TWindowState{QPoint(-1200, 40), false, true}, TWindowState{QPoint(0, 7), true, false}}) {
+    for (const TWindowState& state : {TWindowState{QPoint(-1200, 40), false, true, false},
+                                      TWindowState{QPoint(0, 7), true, false, true}}) {
         EXPECT_EQ(ReadWindowState(WriteWindowState(state)), state);
     }
     EXPECT_EQ(ReadWindowState("vtclock window 1\n1 2\n0\n"), (TWindowState{{1, 2}, false, false}))
         << "an earlier version's file, which kept no 12-hour choice";
+    EXPECT_EQ(ReadWindowState("vtclock window 2\n1 2\n0\n1\n"),
+              (TWindowState{{1, 2}, false, true, false}))
+        << "nor whether names show";
     for (const char* text : {"", "vtclock window 1\n1 2\n", "vtclock window 1\n1 2\n2\n",
                              "vtclock window 1\n1,2\n1\n", "vtclock window 1\n99999999 2\n1\n",
                              "vtclock window 2\n1 2\n1\n", "vtclock window 2\n1 2\n1\n1\n1\n",
-                             "vtclock window 2\n1 2\n1\n2\n", "vtclock window 1\n1 2\n1\n1\n"}) {
+                             "vtclock window 2\n1 2\n1\n2\n", "vtclock window 1\n1 2\n1\n1\n",
+                             "vtclock window 3\n1 2\n1\n1\n", "vtclock window 4\n1 2\n1\n1\n1\n1\n",
+                             "vtclock window 0\n1 2\n", "vtclock window 3 \n1 2\n1\n1\n1\n"}) {
         EXPECT_EQ(ReadWindowState(text), std::nullopt) << text;
     }
 }

@@ -19,6 +19,10 @@ SYSTEMTIME FakeClock::GetLocalTime() {
     return Shifted(FUtc, FOffset);
 }
 
+SYSTEMTIME FakeClock::LocalTimeAt(const SYSTEMTIME& utc) {
+    return Shifted(utc, FOffset);
+}
+
 void FakeClock::SetLocal(const SYSTEMTIME& local) {
     FUtc = Shifted(local, -FOffset);
 }

@@ -13,6 +13,7 @@ class FakeClock final : public TTimeSource {
 public:
     SYSTEMTIME GetLocalTime() override;
     SYSTEMTIME GetSystemTime() override { return FUtc; }
+    SYSTEMTIME LocalTimeAt(const SYSTEMTIME& utc) override;
 
     void SetUtc(const SYSTEMTIME& utc) { FUtc = utc; }
     // The moment whose local time is `local`.

@@ -1,0 +1,127 @@
+// Names under the clocks: off by default, each clock's alias under its time once on,
+// following a rename, elided when long, in the language's direction; the day a clock
+// is in where it is not the local clock's, turning at the zone's midnight; the offset
+// from local time in each tooltip; and the choice kept with the window.
+#include <QtGui/QGuiApplication>
+
+#include "FormFixture.h"
+#include "forms/WindowState.h"
+#include "tests/support/TestTime.h"
+
+namespace vt {
+namespace {
+
+class ClockNames : public test::FormTest {
+protected:
+    static TNameLine* Line(const TClockForm& form, const TMyQorClock* clock) {
+        return form.NameLineOf(clock);
+    }
+};
+
+TEST_F(ClockNames, ShowUnderEachClockOnceTurnedOnFollowRenamesAndAreKept) {
+    auto form = Start();
+    form->PlaceAtStart();
+    form->AddItemClick(form.get());
+    TMyQorClock* added = form->Clocks().front();
+    ChooseZone(*form, added, 2, QStringLiteral("Tokyo office"));
+    EXPECT_FALSE(form->ShowNamesItem->isChecked()) << "off by default: the window keeps its look";
+    EXPECT_EQ(form->height(), 40);
+    EXPECT_EQ(Line(*form, added), nullptr);
+
+    form->ShowNamesItem->trigger();
+    EXPECT_TRUE(form->ShowNamesItem->isChecked());
+    EXPECT_EQ(form->height(), 40 + kNameLineHeight);
+    TNameLine* name = Line(*form, added);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Name(), u"Tokyo office");
+    EXPECT_EQ(name->geometry(), QRect(added->x(), 40, added->width(), kNameLineHeight));
+    ASSERT_NE(Line(*form, form->LocalClock()), nullptr);
+    EXPECT_EQ(Line(*form, form->LocalClock())->Name(), u"Local time");
+    EXPECT_EQ(added->geometry().height(), 18) << "the clocks keep their size";
+
+    ChooseZone(*form, added, 1, QStringLiteral("New York desk"));
+    EXPECT_EQ(Line(*form, added)->Name(), u"New York desk") << "a rename shows at once";
+    EXPECT_EQ(form->findChildren<TNameLine*>().size(), 2) << "one line a clock, no stray one";
+
+    // Kept in the window's side file, not the settings file, and back after a restart.
+    form->close();
+    const std::optional<TWindowState> state = ReadWindowState(FileBytes(kWindowStateSuffix));
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(state->showNames);
+    EXPECT_EQ(FileBytes().find("names"), std::string::npos);
+    form = Start();
+    form->PlaceAtStart();
+    EXPECT_TRUE(form->ShowNamesItem->isChecked());
+    EXPECT_EQ(form->height(), 40 + kNameLineHeight);
+    ASSERT_NE(Line(*form, form->Clocks().front()), nullptr);
+    EXPECT_EQ(Line(*form, form->Clocks().front())->Name(), u"New York desk");
+
+    form->ShowNamesItem->trigger();
+    EXPECT_EQ(form->height(), 40);
+    EXPECT_EQ(Line(*form, form->Clocks().front()), nullptr);
+}
+
+TEST_F(ClockNames, ALongNameIsElidedWithTheWholeOfItInTheTooltip) {
+    auto form = Start();
+    form->ShowNamesItem->trigger();
+    form->AddItemClick(form.get());
+    TMyQorClock* added = form->Clocks().front();
+    const QString alias = QStringLiteral("The office of our partners in Tokyo");
+    ChooseZone(*form, added, 2, alias);
+    TNameLine* name = Line(*form, added);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->text().contains(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width());
+    EXPECT_TRUE(name->toolTip().contains(alias)) << name->toolTip().toStdString();
+}
+
+TEST_F(ClockNames, ReadRightToLeftUnderSuchALanguage) {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    auto form = Start();
+    form->ShowNamesItem->trigger();
+    const Qt::LayoutDirection direction = Line(*form, form->LocalClock())->layoutDirection();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(direction, Qt::RightToLeft);
+}
+
+// Local time is UTC+2; Zone/Plus9 is UTC+9, Zone/Minus5 UTC-5.
+TEST_F(ClockNames, TheDayAClockIsInTurnsAtItsZonesMidnight) {
+    clock.SetUtc(test::At(2026, 7, 1, 14, 59, 59));  // 16:59:59 here, 23:59:59 at UTC+9
+    auto form = Start();
+    form->ShowNamesItem->trigger();
+    form->AddItemClick(form.get());
+    form->AddItemClick(form.get());
+    TMyQorClock* ahead = form->Clocks()[0];
+    TMyQorClock* behind = form->Clocks()[1];
+    ChooseZone(*form, ahead, 2, QStringLiteral("Tokyo"));
+    ChooseZone(*form, behind, 1, QStringLiteral("Lima"));
+    EXPECT_EQ(Line(*form, ahead)->Marker(), u"");
+
+    clock.Advance(std::chrono::seconds(1));  // midnight at UTC+9
+    form->MainTimerTimer(form->MainTimer);
+    const QLocale locale;
+    EXPECT_EQ(Line(*form, ahead)->Marker(), locale.positiveSign() + QStringLiteral("1"));
+    EXPECT_EQ(Line(*form, behind)->Marker(), u"");
+    EXPECT_TRUE(Line(*form, ahead)->text().startsWith(QChar(0x2068) + QStringLiteral("Tokyo")));
+
+    clock.SetUtc(test::At(2026, 7, 1, 22, 0, 0));  // midnight here, 17:00 at UTC-5
+    form->MainTimerTimer(form->MainTimer);
+    EXPECT_EQ(Line(*form, behind)->Marker(), locale.negativeSign() + QStringLiteral("1"));
+    EXPECT_EQ(Line(*form, ahead)->Marker(), u"");
+}
+
+TEST_F(ClockNames, TooltipsTellHowFarEachClockIsFromLocalTime) {
+    auto form = Start();
+    form->AddItemClick(form.get());
+    form->AddItemClick(form.get());
+    ChooseZone(*form, form->Clocks()[0], 2, QStringLiteral("Tokyo"));
+    ChooseZone(*form, form->Clocks()[1], 1, QStringLiteral("Lima"));
+    form->MainTimerTimer(form->MainTimer);
+    EXPECT_EQ(form->Clocks()[0]->HintDetail, u"7 h ahead");
+    EXPECT_EQ(form->Clocks()[1]->HintDetail, u"7 h behind");
+    EXPECT_EQ(form->Clocks()[0]->Hint, u"Tokyo") << "the alias stays the tooltip's first line";
+    EXPECT_EQ(form->LocalClock()->HintDetail, u"");
+}
+
+}  // namespace
+}  // namespace vt
