@@ -52,9 +52,10 @@ def windows():
     return found
 
 
-def main_window():
+def main_window(height=40):
+    """The clock's window: 40 high, or `height` while names show under the clocks."""
     for wid, geometry in windows().items():
-        if geometry[3] == 40:
+        if geometry[3] == height:
             return wid, geometry
     return None
 
@@ -83,13 +84,18 @@ def has_colour(shot, x, y, width, height, colour):
     return float(mean or 0) > 0
 
 
-def read_text(shot, x, y, width, height, charset, on_clock=True):
+def read_text(shot, x, y, width, height, charset, on_clock=True, light_on_dark=False,
+              threshold=None, lines=1):
     """OCR of a screen area, dark on light, blown up with a margin as tesseract likes it.
     On a clock the blue channel alone separates the yellow text from the blue panel.
     Small screen text reads differently at different blow-ups: the most common of a
     few readings counts. (Smooth resampling reads far better than blocky scaling.)"""
     area = os.path.join(ARTIFACTS, "ocr.png")
     tone = ["-channel", "B", "-separate"] if on_clock else ["-colorspace", "gray"]
+    if light_on_dark:
+        tone += ["-negate"]
+    if threshold is not None:  # dark text on a gradient
+        tone += ["-threshold", f"{threshold}%"]
     readings = []
     for resize in (["-filter", "Lanczos", "-resize", "800%"],
                    ["-filter", "Lanczos", "-resize", "600%", "-threshold", "50%"],
@@ -98,14 +104,15 @@ def read_text(shot, x, y, width, height, charset, on_clock=True):
                    ["-filter", "Catrom", "-resize", "500%"]):
         subprocess.run([CONVERT, shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", *tone,
                         *resize, "-bordercolor", "white", "-border", "40", area], check=True)
-        readings.append(run("tesseract", area, "stdout", "--psm", "7", "-c",
+        readings.append(run("tesseract", area, "stdout", "--psm", "7" if lines == 1 else "6", "-c",
                             f"tessedit_char_whitelist={charset}"))
     return collections.Counter(readings).most_common(1)[0][0]
 
 
-def near_times(zone, fmt):
-    """The zone's text now and a minute either side: the screen may lag a tick."""
-    stamps = [time.time() + d for d in (-60, 0, 60)]
+def near_times(zone, fmt, ahead=0):
+    """The zone's text now (or `ahead` seconds from now) and a minute either side: the
+    screen may lag a tick."""
+    stamps = [time.time() + ahead + d for d in (-60, 0, 60)]
     return {run("date", "-d", f"@{int(s)}", "+" + fmt,
                 env=dict(os.environ, TZ=":" + os.path.join(ZONEINFO, zone))) for s in stamps}
 
@@ -243,9 +250,10 @@ def tooltip_and_date(s):
     shot = screenshot("06-tooltip")
     if check(tip is not None, "hovering shows a tooltip"):
         text = read_text(shot, tip[0] + 1, tip[1] + 1, tip[2] - 2, tip[3] - 2,
-                         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ",
-                         on_clock=False)
-        check("Mumbai desk" in text, "the tooltip is the alias", text)
+                         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 ",
+                         on_clock=False, lines=2)
+        check(text.startswith("Mumbai desk"), "the tooltip is the alias", text)
+        check("5 h 30 min ahead" in text, "and says how far the clock is ahead", text)
 
     # Holding the left button shows the date.
     xdotool("mousedown", "1")
@@ -267,6 +275,50 @@ def twelve_hour_display(s):
     s.twelve = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p")}
     text = s.clock_reads("0123456789:APM ", s.twelve, "09-twelve-hour")
     check(text in s.twelve, "12-hour display", text)
+
+
+def names_and_time_shift(s):
+    """Names under the clocks, then the wheel over the row moves the time shown."""
+    wid, x, y = s.wid, s.x, s.y
+    right_click(x + 30, y + 31)
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "n")  # "Show &names"
+    if not check(wait_for(lambda: main_window(54)) is not None, "Show names: 54 high"):
+        return
+    shot = wait_for(lambda: (lambda p: p if "Mumba" in read_text(
+        p, x + 1, y + 40, 58, 14, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ",
+        on_clock=False) else None)(screenshot("09a-names")), 4, every=0.2)
+    check(shot is not None, "the alias shows under the clock (cut short to fit)")
+
+    xdotool("mousemove", str(x + 30), str(y + 31))
+    pause()
+    for _ in range(4):  # four notches up: an hour ahead
+        xdotool("click", "4")
+        pause(0.1)
+    later = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p", 3600)}
+    reading = {}
+
+    def shifted():
+        shot = screenshot("09b-shifted")
+        reading["clock"] = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ",
+                                     light_on_dark=True)
+        reading["title"] = read_text(shot, x + 2, y + 2, 126, 18, "+-0123456789:",
+                                     on_clock=False, threshold=40)
+        return reading["clock"] in later and reading["title"] == "+1:00"
+    wait_for(shifted, 4, every=0.2)
+    check(reading["clock"] in later, "the wheel shows the clock an hour ahead",
+          reading["clock"])
+    check(reading["title"] == "+1:00", "the title strip shows the shift", reading["title"])
+
+    xdotool("click", "2")  # a middle click: back to now
+    now = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p")}
+    text = s.clock_reads("0123456789:APM ", now, "09c-back-to-now")
+    check(text in now, "a middle click brings the present back", text)
+
+    right_click(x + 30, y + 31)
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "n")
+    check(wait_for(lambda: main_window(40)) is not None, "names off: 40 high again")
 
 
 def about_box(s):
@@ -406,7 +458,8 @@ def a_kill_loses_nothing(s):
     check(s.process.wait(5) == 0, "SIGTERM ends it cleanly")
 
 
-STEPS = (add_clock, choose_zone_by_keyboard, tooltip_and_date, twelve_hour_display, about_box,
+STEPS = (add_clock, choose_zone_by_keyboard, tooltip_and_date, twelve_hour_display,
+         names_and_time_shift, about_box,
          dragging, fixed_size, close_saves, restart_restores, second_start_comes_to_front,
          a_kill_loses_nothing)
 
