@@ -15,7 +15,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-from vtprogram import Checks, Program, visible_windows, wait_for  # noqa: E402
+from vtprogram import (Checks, Program, visible_windows, voluntary_switches,  # noqa: E402
+                       wait_for)
 
 VTCLOCK, ZONEINFO, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:4])
 OUTER = os.environ["VTCLOCK_OUTER_DISPLAY"]
@@ -81,14 +82,6 @@ def main_window(pid):
         if int(geometry["HEIGHT"]) == 40:
             return window, int(geometry["WIDTH"])
     return None
-
-
-def voluntary_switches(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("voluntary_ctxt_switches:"):
-                return int(line.split()[1])
-    return 0
 
 
 def point(x, y):

@@ -8,7 +8,7 @@ import subprocess
 import sys
 import time
 
-from vtprogram import Checks, Program, visible_windows, wait_for
+from vtprogram import Checks, Program, visible_windows, voluntary_switches, wait_for
 
 check = Checks()
 REST_SECONDS = 2
@@ -32,14 +32,6 @@ def geometry(window):
                          capture_output=True, text=True).stdout
     values = dict(line.split("=", 1) for line in out.split())
     return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-
-
-def voluntary_switches(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("voluntary_ctxt_switches:"):
-                return int(line.split()[1])
-    return 0
 
 
 def configure_events(window, seconds):

@@ -41,6 +41,15 @@ def wait_for(predicate, timeout=5.0, every=0.05):
     return predicate()
 
 
+def voluntary_switches(pid):
+    """How often the process has gone to sleep of its own accord: its wake-ups."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    return 0
+
+
 def visible_windows(pid):
     """The ids of the process's visible windows."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
