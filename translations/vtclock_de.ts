@@ -64,7 +64,7 @@ Maustaste auf der Uhr drücken</translation>
     </message>
     <message>
         <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>Die Zone %1 ist nicht in der Zeitzonendatenbank dieses Systems. Die Uhr bleibt erhalten, bis sie wieder da ist.</translation>
+        <translation>Die Zone %1 ist nicht in der Zeitzonendatenbank dieses Systems. Die Uhr bleibt erhalten und zeigt die Zeit wieder an, sobald die Zone verfügbar ist.</translation>
     </message>
     <message>
         <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
@@ -89,8 +89,8 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
     <message numerus="yes">
         <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
         <translation>
-            <numerusform>Die Zeitzonendatenbank hat sich seit dem Speichern der Uhren geändert, und %n Uhr konnte ihrer Zone nicht über den Namen zugeordnet werden. Sie zeigt jetzt die Zone an ihrer gespeicherten Position, die eine andere sein kann: Wählen Sie ihre Zone erneut mit „Zeitzone wählen“.</numerusform>
-            <numerusform>Die Zeitzonendatenbank hat sich seit dem Speichern der Uhren geändert, und %n Uhren konnten ihrer Zone nicht über den Namen zugeordnet werden. Jede zeigt jetzt die Zone an ihrer gespeicherten Position, die eine andere sein kann: Wählen Sie ihre Zone erneut mit „Zeitzone wählen“.</numerusform>
+            <numerusform>Die Zeitzonendatenbank hat sich seit dem Speichern der Uhren geändert, und %n gespeicherte Uhr konnte ihrer Zone nicht über den Namen zugeordnet werden. Sie zeigt jetzt die Zone an ihrer gespeicherten Position, die eine andere sein kann: Wählen Sie ihre Zone erneut mit „Zeitzone wählen“.</numerusform>
+            <numerusform>Die Zeitzonendatenbank hat sich seit dem Speichern der Uhren geändert, und %n gespeicherte Uhren konnten ihrer Zone nicht über den Namen zugeordnet werden. Jede zeigt jetzt die Zone an ihrer gespeicherten Position, die eine andere sein kann: Wählen Sie ihre Zone erneut mit „Zeitzone wählen“.</numerusform>
         </translation>
     </message>
     <message>

@@ -64,7 +64,7 @@ sur le bouton gauche sur l&apos;horloge</translation>
     </message>
     <message>
         <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>Le fuseau %1 ne figure pas dans la base des fuseaux horaires de ce système. L&apos;horloge est conservée pour son retour.</translation>
+        <translation>Le fuseau %1 ne figure pas dans la base des fuseaux horaires de ce système. L&apos;horloge est conservée jusqu&apos;au retour du fuseau.</translation>
     </message>
     <message>
         <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>

@@ -64,7 +64,7 @@ premere il tasto sinistro sull&apos;orologio</translation>
     </message>
     <message>
         <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>Il fuso %1 non è nel database dei fusi orari di questo sistema. L&apos;orologio viene conservato per quando tornerà.</translation>
+        <translation>Il fuso %1 non è nel database dei fusi orari di questo sistema. L&apos;orologio viene conservato e mostrerà di nuovo l&apos;ora quando il fuso sarà disponibile.</translation>
     </message>
     <message>
         <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
@@ -103,7 +103,7 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
     </message>
     <message>
         <source>Switch 12/24 hours format</source>
-        <translation>Passa tra formato 12 e 24 ore</translation>
+        <translation>Alterna formato 12/24 ore</translation>
     </message>
     <message>
         <source>&amp;Add clock</source>
@@ -177,7 +177,7 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
     <name>vt::TSettingsStore</name>
     <message>
         <source>The file could not be read at start, so it is not replaced.</source>
-        <translation>Il file non è stato letto all&apos;avvio, quindi non viene sostituito.</translation>
+        <translation>Impossibile leggere il file all&apos;avvio, quindi non viene sostituito.</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>

@@ -131,7 +131,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>Local time</source>
-        <translation>現地時刻</translation>
+        <translation>ローカル時刻</translation>
     </message>
     <message>
         <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>

@@ -64,7 +64,7 @@ press left mouse button on the clock</source>
     </message>
     <message>
         <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>Пояса %1 нет в базе часовых поясов этой системы. Часы сохраняются до его возвращения.</translation>
+        <translation>Пояса %1 нет в базе часовых поясов этой системы. Часы сохранены и снова покажут время, когда пояс появится.</translation>
     </message>
     <message>
         <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
@@ -89,9 +89,9 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message numerus="yes">
         <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
         <translation>
-            <numerusform>База часовых поясов изменилась после сохранения часов, и не удалось сопоставить с поясом по имени часов: %n. Каждые из них показывают пояс с сохранённой позиции, который может оказаться другим: выберите пояс заново через «Выбрать часовой пояс».</numerusform>
-            <numerusform>База часовых поясов изменилась после сохранения часов, и не удалось сопоставить с поясом по имени часов: %n. Каждые из них показывают пояс с сохранённой позиции, который может оказаться другим: выберите пояс заново через «Выбрать часовой пояс».</numerusform>
-            <numerusform>База часовых поясов изменилась после сохранения часов, и не удалось сопоставить с поясом по имени часов: %n. Каждые из них показывают пояс с сохранённой позиции, который может оказаться другим: выберите пояс заново через «Выбрать часовой пояс».</numerusform>
+            <numerusform>База часовых поясов изменилась после сохранения часов. Часов, которые не удалось сопоставить с поясом по названию: %n. Они показывают пояс, стоящий теперь на сохранённой позиции, и он может оказаться другим: выберите пояс заново через «Выбрать часовой пояс».</numerusform>
+            <numerusform>База часовых поясов изменилась после сохранения часов. Часов, которые не удалось сопоставить с поясом по названию: %n. Они показывают пояс, стоящий теперь на сохранённой позиции, и он может оказаться другим: выберите пояс заново через «Выбрать часовой пояс».</numerusform>
+            <numerusform>База часовых поясов изменилась после сохранения часов. Часов, которые не удалось сопоставить с поясом по названию: %n. Они показывают пояс, стоящий теперь на сохранённой позиции, и он может оказаться другим: выберите пояс заново через «Выбрать часовой пояс».</numerusform>
         </translation>
     </message>
     <message>
