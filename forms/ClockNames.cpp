@@ -14,24 +14,17 @@ namespace vt {
 
 namespace {
 
-// The clock's date as a day count; none where it shows no time.
-std::optional<std::int64_t> DayOf(const TQorClock& clock, TTimeSource& source) {
-    if (!clock.Unavailable().isEmpty()) {
+// The clock's date as a day count at the moment `utc` (`local` there); none where it
+// shows no time.
+std::optional<std::int64_t> DayOf(const TQorClock& clock, const SYSTEMTIME& utc,
+                                  const SYSTEMTIME& local) {
+    SYSTEMTIME shown = local;
+    if (!clock.Unavailable().isEmpty() ||
+        (!clock.LocalTime && !SystemTimeToTzSpecificLocalTime(&clock.FTimeZone, &utc, &shown)) ||
+        !IsValidSystemTime(shown)) {
         return std::nullopt;
     }
-    SYSTEMTIME local{};
-    if (clock.LocalTime) {
-        local = source.GetLocalTime();
-    } else {
-        const SYSTEMTIME utc = source.GetSystemTime();
-        if (!SystemTimeToTzSpecificLocalTime(&clock.FTimeZone, &utc, &local)) {
-            return std::nullopt;
-        }
-    }
-    if (!IsValidSystemTime(local)) {
-        return std::nullopt;
-    }
-    return DaysFromCivil(local.wYear, local.wMonth, local.wDay);
+    return DaysFromCivil(shown.wYear, shown.wMonth, shown.wDay);
 }
 
 // "+1", "−1": the day after or before the local clock's, with the locale's signs and
@@ -140,11 +133,14 @@ void TClockForm::ShowDays() {
     if (!FShowNames || FClosed) {
         return;
     }
+    // One reading of the clock for the whole row.
     TTimeSource& source = ClockTimeSource();
-    const std::optional<std::int64_t> here = DayOf(*FLocalClock, source);
+    const SYSTEMTIME utc = source.GetSystemTime();
+    const SYSTEMTIME local = source.GetLocalTime();
+    const std::optional<std::int64_t> here = DayOf(*FLocalClock, utc, local);
     for (const TAddedClock& added : FClocks) {
         if (added.name != nullptr) {
-            const std::optional<std::int64_t> there = DayOf(*added.clock, source);
+            const std::optional<std::int64_t> there = DayOf(*added.clock, utc, local);
             added.name->SetMarker(here && there ? DayMarker(*there - *here) : QString());
         }
     }
