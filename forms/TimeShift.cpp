@@ -18,8 +18,12 @@ TTimeShift::TTimeShift(QObject* parent) : QObject(parent), FIdle(new QTimer(this
 
 TTimeShift::~TTimeShift() {
     if (Active()) {
-        SetClockTimeSource(FBase == &SystemTimeSource() ? nullptr : FBase);
+        RestoreBase();
     }
+}
+
+void TTimeShift::RestoreBase() {
+    SetClockTimeSource(FBase == &SystemTimeSource() ? nullptr : FBase);
 }
 
 void TTimeShift::MoveBy(std::chrono::minutes by) {
@@ -46,7 +50,7 @@ void TTimeShift::Apply(std::chrono::minutes shift) {
         SetClockTimeSource(FSource.get());
     } else {
         FIdle->stop();
-        SetClockTimeSource(FBase == &SystemTimeSource() ? nullptr : FBase);
+        RestoreBase();
         FSource.reset();
     }
     Q_EMIT Changed(FShift);

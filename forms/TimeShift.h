@@ -41,6 +41,8 @@ Q_SIGNALS:
 
 private:
     void Apply(std::chrono::minutes shift);
+    // The clocks read the source they read before the shift.
+    void RestoreBase();
 
     std::chrono::minutes FShift{0};
     TTimeSource* FBase = nullptr;  // the clocks' source before the shift
