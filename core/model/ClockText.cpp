@@ -30,8 +30,16 @@ SYSTEMTIME TimeToShow(const TClockSettings& settings, TTimeSource& clock) {
 
 }  // namespace
 
-const char* TimePicture(bool amPm, bool showSeconds) {
+const char* TimePicture(bool amPm, bool showSeconds, TDesignatorPlace place) {
     if (amPm) {
+        switch (place) {
+            case TDesignatorPlace::Before:
+                return showSeconds ? "tth':'mm':'ss" : "tth':'mm";
+            case TDesignatorPlace::BeforeSpaced:
+                return showSeconds ? "tt h':'mm':'ss" : "tt h':'mm";
+            case TDesignatorPlace::After:
+                break;
+        }
         return showSeconds ? "h':'mm':'ss tt" : "h':'mm tt";
     }
     return showSeconds ? "HH:mm:ss" : "HH:mm";
@@ -40,7 +48,7 @@ const char* TimePicture(bool amPm, bool showSeconds) {
 std::string ClockText(const TClockSettings& settings, TTimeSource& clock,
                       const TLocaleData& locale) {
     const SYSTEMTIME shown = TimeToShow(settings, clock);
-    const char* picture = TimePicture(settings.AM_PM, settings.ShowSeconds);
+    const char* picture = TimePicture(settings.AM_PM, settings.ShowSeconds, locale.designatorPlace);
     char buffer[100];
     const int written =
         settings.ShowDate

@@ -18,7 +18,9 @@ struct TClockSettings {
     TIME_ZONE_INFORMATION TimeZone{};
 };
 
-const char* TimePicture(bool amPm, bool showSeconds);
+// The picture of a clock's time; a 12-hour one puts the designator where `place` says.
+const char* TimePicture(bool amPm, bool showSeconds,
+                        TDesignatorPlace place = TDesignatorPlace::After);
 
 // The time (or date) the clock shows right now. On the Windows 95/98 family a zone
 // clock follows its bias alone; elsewhere its daylight saving rule too. Empty when

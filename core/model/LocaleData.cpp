@@ -1,5 +1,7 @@
 #include "core/model/LocaleData.h"
 
+#include <algorithm>
+
 namespace vt {
 
 namespace {
@@ -117,6 +119,30 @@ std::string DatePictureFromStrftime(std::string_view format) {
         }
     }
     return picture.Take();
+}
+
+TDesignatorPlace DesignatorPlaceIn(std::string_view format,
+                                   std::initializer_list<std::string_view> designator,
+                                   std::initializer_list<std::string_view> hours) {
+    auto first = [format](std::initializer_list<std::string_view> spellings) {
+        std::size_t at = std::string_view::npos;
+        for (const std::string_view spelling : spellings) {
+            at = std::min(at, format.find(spelling));
+        }
+        return at;
+    };
+    const std::size_t mark = first(designator);
+    const std::size_t hour = first(hours);
+    if (mark == std::string_view::npos || hour == std::string_view::npos || mark > hour) {
+        return TDesignatorPlace::After;
+    }
+    const std::string_view between = format.substr(mark, hour - mark);
+    for (const std::string_view blank : {" ", "\u00a0", "\u202f"}) {
+        if (between.find(blank) != std::string_view::npos) {
+            return TDesignatorPlace::BeforeSpaced;
+        }
+    }
+    return TDesignatorPlace::Before;
 }
 
 }  // namespace vt

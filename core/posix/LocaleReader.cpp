@@ -40,35 +40,44 @@ std::string ToUtf8(std::string_view text, const std::string& codeset) {
 TLocaleData LoadLocaleData(const std::string& localeName) {
     const int categories = LC_TIME_MASK | LC_CTYPE_MASK;  // the texts, and their codeset
     locale_t locale = newlocale(categories, localeName.c_str(), static_cast<locale_t>(0));
-    if (locale == static_cast<locale_t>(0)) {
+    const bool installed = locale != static_cast<locale_t>(0);
+    if (!installed) {
         locale = newlocale(categories, "C", static_cast<locale_t>(0));
     }
     TLocaleData data;
-    if (locale == static_cast<locale_t>(0)) {
-        return data;
+    if (locale != static_cast<locale_t>(0)) {
+        const std::string codeset = nl_langinfo_l(CODESET, locale);
+        auto item = [locale, &codeset](nl_item what) {
+            return ToUtf8(nl_langinfo_l(what, locale), codeset);
+        };
+        const std::string am = item(AM_STR);
+        const std::string pm = item(PM_STR);
+        if (installed && !am.empty() && !pm.empty()) {
+            data.amDesignator = am;
+            data.pmDesignator = pm;
+            data.designatorPlace = DesignatorPlaceIn(item(T_FMT_AMPM), {"%p", "%P"}, {"%I", "%l"});
+        }
+        data.shortDatePicture = DatePictureFromStrftime(item(D_FMT));
+        for (int i = 0; i < 12; ++i) {
+            data.monthNames[i] = item(MON_1 + i);
+            data.abbreviatedMonthNames[i] = item(ABMON_1 + i);
+        }
+        for (int i = 0; i < 7; ++i) {
+            data.dayNames[i] = item(DAY_1 + i);
+            data.abbreviatedDayNames[i] = item(ABDAY_1 + i);
+        }
+        freelocale(locale);
+        if (installed && !am.empty() && !pm.empty()) {
+            return data;
+        }
     }
-    const std::string codeset = nl_langinfo_l(CODESET, locale);
-    auto item = [locale, &codeset](nl_item what) {
-        return ToUtf8(nl_langinfo_l(what, locale), codeset);
-    };
-    // A locale without designators would make 01:58 and 13:58 read alike in 12-hour
-    // text: such a clock says AM and PM.
-    const std::string am = item(AM_STR);
-    const std::string pm = item(PM_STR);
-    if (!am.empty() && !pm.empty()) {
-        data.amDesignator = am;
-        data.pmDesignator = pm;
+    // A 12-hour text needs words for both halves of the day, or 01:58 and 13:58 would
+    // read alike: the language's own from CLDR, else AM and PM.
+    if (const std::optional<TDayPeriods> cldr = CldrDayPeriods(localeName)) {
+        data.amDesignator = cldr->am;
+        data.pmDesignator = cldr->pm;
+        data.designatorPlace = cldr->place;
     }
-    data.shortDatePicture = DatePictureFromStrftime(item(D_FMT));
-    for (int i = 0; i < 12; ++i) {
-        data.monthNames[i] = item(MON_1 + i);
-        data.abbreviatedMonthNames[i] = item(ABMON_1 + i);
-    }
-    for (int i = 0; i < 7; ++i) {
-        data.dayNames[i] = item(DAY_1 + i);
-        data.abbreviatedDayNames[i] = item(ABDAY_1 + i);
-    }
-    freelocale(locale);
     return data;
 }
 

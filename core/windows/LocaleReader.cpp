@@ -23,6 +23,14 @@ TLocaleData Load(const wchar_t* locale) {
     if (!am.empty() && !pm.empty()) {  // as on other systems: a 12-hour text needs both
         data.amDesignator = am;
         data.pmDesignator = pm;
+        // The locale's time format shows where the words stand ("tt h:mm:ss"); a 24-hour
+        // one has none, and the mark's position setting says it instead.
+        const std::string format = Info(locale, LOCALE_STIMEFORMAT);
+        if (format.find('t') != std::string::npos) {
+            data.designatorPlace = DesignatorPlaceIn(format, {"t"}, {"h", "H"});
+        } else if (Info(locale, LOCALE_ITIMEMARKPOSN) == "1") {
+            data.designatorPlace = TDesignatorPlace::Before;
+        }
     }
     if (std::string picture = Info(locale, LOCALE_SSHORTDATE); !picture.empty()) {
         data.shortDatePicture = std::move(picture);

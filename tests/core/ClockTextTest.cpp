@@ -47,6 +47,24 @@ TEST_F(ClockTextTest, FourTimePictures) {
     }
 }
 
+TEST_F(ClockTextTest, DesignatorWhereTheLanguageWritesIt) {
+    TLocaleData japanese = test::EnglishLocale();
+    japanese.amDesignator = "午前";
+    japanese.pmDesignator = "午後";
+    TClockSettings settings;
+    settings.LocalTime = true;
+    settings.AM_PM = true;
+    clock.SetLocal(At(2026, 5, 1, 13, 10, 5));
+    japanese.designatorPlace = TDesignatorPlace::Before;
+    EXPECT_EQ(Text(settings, japanese), "午後1:10");
+    settings.ShowSeconds = true;
+    EXPECT_EQ(Text(settings, japanese), "午後1:10:05");
+    japanese.designatorPlace = TDesignatorPlace::BeforeSpaced;
+    EXPECT_EQ(Text(settings, japanese), "午後 1:10:05");
+    settings.AM_PM = false;
+    EXPECT_EQ(Text(settings, japanese), "13:10:05") << "24 hours: no designator anywhere";
+}
+
 TEST_F(ClockTextTest, LocalClockIgnoresItsZone) {
     TClockSettings settings;
     settings.LocalTime = true;

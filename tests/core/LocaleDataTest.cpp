@@ -65,10 +65,12 @@ TEST(LocaleData, InstalledLocales) {
         const char* pm;
         const char* firstMonth;
     };
-    for (const Case& k : {Case{"el_GR.ISO-8859-7", "πμ", "μμ", "Ιανουαρίου"},
-                          Case{"ja_JP.EUC-JP", "午前", "午後", "1月"},
-                          Case{"de_DE.UTF-8", "AM", "PM", "Januar"},  // no designators of its own
-                          Case{"fr_FR.UTF-8", "AM", "PM", "janvier"}}) {
+    // Where the C library has no designators, CLDR's ("a. m."; Arabic's "ص").
+    for (const Case& k :
+         {Case{"el_GR.ISO-8859-7", "πμ", "μμ", "Ιανουαρίου"},
+          Case{"ja_JP.EUC-JP", "午前", "午後", "1月"}, Case{"de_DE.UTF-8", "AM", "PM", "Januar"},
+          Case{"es_ES.UTF-8", "a.\u00a0m.", "p.\u00a0m.", "enero"},
+          Case{"ar_SA.UTF-8", "ص", "م", "يناير"}}) {
         const TLocaleData data = LoadLocaleData(k.locale);
         if (data.monthNames[0] == c.monthNames[0]) {
             std::printf("skipped %s: not installed\n", k.locale);
@@ -77,6 +79,53 @@ TEST(LocaleData, InstalledLocales) {
         EXPECT_EQ(data.amDesignator, k.am) << k.locale;
         EXPECT_EQ(data.pmDesignator, k.pm) << k.locale;
         EXPECT_EQ(data.monthNames[0], k.firstMonth) << k.locale;
+    }
+    const TLocaleData japanese = LoadLocaleData("ja_JP.UTF-8");
+    if (japanese.monthNames[0] != c.monthNames[0]) {
+        EXPECT_EQ(japanese.designatorPlace, TDesignatorPlace::Before) << "午後1:10";
+    }
+}
+
+TEST(LocaleData, WhereTheDesignatorStands) {
+    struct Case {
+        const char* format;
+        bool strftime;
+        TDesignatorPlace place;
+    };
+    using enum TDesignatorPlace;
+    for (const Case& k : {Case{"%I:%M:%S %p", true, After},               // en_US
+                          Case{"%p%I時%M分%S秒", true, Before},           // ja_JP
+                          Case{"%p %I시 %M분 %S초", true, BeforeSpaced},  // ko_KR
+                          Case{"%k:%M:%S", true, After},                  // no designator
+                          Case{"%P %l:%M", true, BeforeSpaced},
+                          Case{"h:mm\u202fa", false, After},    // CLDR's English
+                          Case{"aK:mm", false, Before},         // CLDR's Japanese
+                          Case{"a h:mm", false, BeforeSpaced},  // CLDR's Korean
+                          Case{"a", false, After}}) {
+        const TDesignatorPlace place = k.strftime
+                                           ? DesignatorPlaceIn(k.format, {"%p", "%P"}, {"%I", "%l"})
+                                           : DesignatorPlaceIn(k.format, {"a"}, {"h", "K"});
+        EXPECT_EQ(place, k.place) << k.format;
+    }
+}
+
+// CLDR's words, by POSIX locale names; the C locale is English.
+TEST(LocaleData, CldrDayPeriods) {
+    struct Case {
+        const char* locale;
+        const char* am;
+        TDesignatorPlace place;
+    };
+    using enum TDesignatorPlace;
+    for (const Case& k :
+         {Case{"es_ES.UTF-8@euro", "a.\u00a0m.", After}, Case{"ja_JP", "午前", Before},
+          Case{"zh_CN.UTF-8", "上午", Before}, Case{"ko_KR.UTF-8", "오전", BeforeSpaced},
+          Case{"ar_SA", "ص", After}, Case{"C", "AM", After}}) {
+        const std::optional<TDayPeriods> periods = CldrDayPeriods(k.locale);
+        ASSERT_TRUE(periods.has_value()) << k.locale;
+        EXPECT_EQ(periods->am, k.am) << k.locale;
+        EXPECT_FALSE(periods->pm.empty()) << k.locale;
+        EXPECT_EQ(periods->place, k.place) << k.locale;
     }
 }
 

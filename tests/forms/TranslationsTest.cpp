@@ -1,6 +1,7 @@
 // The program's translations: complete, consistent with their sources, menus that keep
 // one accelerator per item, and the program under German and Arabic.
 #include <QtCore/QFile>
+#include <QtCore/QLibraryInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTranslator>
@@ -137,6 +138,16 @@ TEST(Translations, EveryLanguageIsCompleteAndItsMenuKeepsOneKeyPerItem) {
         EXPECT_EQ(keys.size(), 5) << "the items that have one in English have one";
         EXPECT_EQ(built.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
                   language == u"ar" ? u"RTL" : u"LTR");
+        // OK and Cancel read as in every other dialog of the desktop: Qt's own words.
+        QTranslator qt;
+        if (qt.load(QStringLiteral("qtbase_") + language,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            for (const char* button : {"OK", "Cancel"}) {
+                EXPECT_EQ(built.translate("QPlatformTheme", button),
+                          qt.translate("QPlatformTheme", button))
+                    << button;
+            }
+        }
     }
 }
 
@@ -186,7 +197,7 @@ TEST_F(InLanguage, ArabicDialogsRunRightToLeftTheClockRowDoesNot) {
         EXPECT_EQ(dialog.layoutDirection(), Qt::RightToLeft);
         EXPECT_GT(dialog.Label1->x(), dialog.AliasEdit->x()) << "the label at the right";
         EXPECT_GT(dialog.OKBtn->x(), dialog.CancelBtn->x()) << "OK first, from the right";
-        EXPECT_EQ(dialog.CancelBtn->text(), u"إلغاء");
+        EXPECT_EQ(dialog.CancelBtn->text(), u"ألغِ");
         dialog.CancelBtn->click();
     });
 }

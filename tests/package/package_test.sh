@@ -32,6 +32,9 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 expect "it depends on tzdata, its fonts and the Qt libraries" \
     'grep -q tzdata <<<"$depends" && grep -q fonts-liberation <<<"$depends" && grep -q libqt6widgets6 <<<"$depends"'
+recommends=$(dpkg-deb -f "$deb" Recommends)
+expect "it recommends a CJK font and Qt's translations" \
+    'grep -q fonts-noto-cjk <<<"$recommends" && grep -q qt6-translations-l10n <<<"$recommends"'
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,6 +48,11 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y --no-install-recommends "$deb" >/dev/null 2>&1 ||
     apt-get install -y --no-install-recommends "$deb"
 expect "apt-get installs it" 'dpkg -s vtclock >/dev/null 2>&1'
+# What the package pulls in alone writes Arabic (DejaVu): the Arabic translation reads
+# without a recommended package.
+arabic=$(fc-list :lang=ar file 2>/dev/null | cut -d: -f1 || true)
+dejavu=$(dpkg -L fonts-dejavu-core)
+expect "a font it depends on writes Arabic" 'grep -qxF -f <(echo "$arabic") <<<"$dejavu"'
 # Whole outputs first: grep -q leaves early, and the writer's broken pipe would fail
 # the pipeline.
 manual=$(MANPAGER=cat man vtclock-zones 2>/dev/null || true)

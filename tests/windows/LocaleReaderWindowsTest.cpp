@@ -23,6 +23,9 @@ TEST(LocaleReaderWindows, NamedLocalesAndTheInvariantOne) {
     EXPECT_EQ(english.pmDesignator, "PM");
     EXPECT_EQ(english.shortDatePicture, "M/d/yyyy");
     EXPECT_EQ(english.abbreviatedDayNames[6], "Sat");
+    EXPECT_EQ(english.designatorPlace, TDesignatorPlace::After);
+    const TLocaleData korean = LoadLocaleData("ko_KR");
+    EXPECT_NE(korean.designatorPlace, TDesignatorPlace::After) << "오전 9:00";
 
     for (const char* name : {"C", "POSIX", "xx_NOWHERE"}) {
         const TLocaleData invariant = LoadLocaleData(name);
