@@ -242,6 +242,10 @@ const QFont& TQorClock::FittedFont(int width) {
     return FFitted.font;
 }
 
+int TQorClock::ShownPixelSize() {
+    return QFontInfo(FittedFont(CaptionWidth())).pixelSize();
+}
+
 void TQorClock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect rect = this->rect();
@@ -253,7 +257,7 @@ void TQorClock::paintEvent(QPaintEvent*) {
 
     // Inside the bevels, centred across and on the height of one line.
     painter.setPen(FFontColor);
-    painter.setFont(FittedFont(rect.width() - 2));
+    painter.setFont(FittedFont(CaptionWidth()));
     const int lineHeight = painter.fontMetrics().height();
     const QRect line(rect.left(), (height() - lineHeight) / 2, rect.width(), lineHeight);
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, FCaption);

@@ -52,6 +52,9 @@ public:
     // the text differs.
     void UpdateTime();
     const QString& Caption() const { return FCaption; }
+    // The pixel size the caption is drawn at: the font's, or smaller where the text
+    // would not fit inside the bevels.
+    int ShownPixelSize();
 
     // What the owner sets on a clock.
     QColor Color() const { return FColor; }
@@ -117,6 +120,8 @@ private:
     void FocusNeighbour(int direction);
     // The clock's font, made smaller where the caption would not fit `width`.
     const QFont& FittedFont(int width);
+    // The room the caption has across: inside both bevels, with a pixel either side.
+    int CaptionWidth() const { return width() - 4 * FBevelWidth - 2; }
 
     static constexpr int kLeastPixelSize = 6;
     struct Fitted {

@@ -147,8 +147,9 @@ void TClockForm::CreatePopup() {
     N3 = separator("N3");
     AboutItem = item("AboutItem", tr("About ..."), &TClockForm::AboutItemClick);
     //: %1 is the maker's name.
-    HalcItem = item("HalcItem", tr("Go To %1 Homepage").arg(QStringLiteral("Halcyra")),
-                    &TClockForm::HalcItemClick);
+    HalcItem =
+        item("HalcItem", tr("Go To %1 Homepage").arg(NameInSentence(QStringLiteral("Halcyra"))),
+             &TClockForm::HalcItemClick);
 }
 
 void TClockForm::Loaded() {

@@ -37,7 +37,7 @@ void TClockForm::SaveClocks(bool closing) {
         Tell(tr("The clocks were changed outside this window since it read them: by "
                 "another copy of %1, or in the file %2 itself. The window now shows "
                 "the clocks as saved there; its own last change was not saved.")
-                 .arg(QStringLiteral("Vantri.Clock"), LeftToRight(SettingsPath())));
+                 .arg(NameInSentence(QStringLiteral("Vantri.Clock")), LeftToRight(SettingsPath())));
     }
 }
 

@@ -6,8 +6,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QBoxLayout>
+#include <algorithm>
 
 #include "forms/DialogText.h"
 #include "forms/Fonts.h"
@@ -18,6 +21,7 @@ namespace vt {
 namespace {
 
 constexpr int kWidth = 320;
+constexpr int kRowHeight = 21;  // the fields', the label's and the buttons'
 
 }  // namespace
 
@@ -25,12 +29,9 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(tr("TimeZone Selection"));
     setFont(WindowFont());
-    // Wider and taller than the list alone needs: the search field stands above it,
-    // and a row may say what matched ("(UTC+05:30) Asia/Kolkata — Delhi").
-    setFixedSize(kWidth, 194);
 
     SearchEdit = new QLineEdit(this);
-    SearchEdit->setGeometry(0, 0, kWidth, 21);
+    SearchEdit->setFixedHeight(kRowHeight);
     SearchEdit->setPlaceholderText(tr("City, country or zone"));
     SearchEdit->setAccessibleName(tr("Find a zone"));
     SearchEdit->setClearButtonEnabled(true);
@@ -38,23 +39,21 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     connect(SearchEdit, &QLineEdit::textChanged, this, [this] { Filter(); });
 
     Label1 = new QLabel(tr("Alias:"), this);
-    Label1->setGeometry(0, 143, 33, 21);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    Label1->setFixedSize(LabelWidth(*Label1, 32), kRowHeight);
 
     OKBtn = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
-    OKBtn->setGeometry(kWidth / 2 - 60, 171, 56, 21);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
 
     CancelBtn = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
-    CancelBtn->setGeometry(kWidth / 2 + 4, 171, 56, 21);
     // Enter presses the focused button, as on the desktop the dialog comes from; OK is
     // the default where no button has the focus.
     CancelBtn->setAutoDefault(true);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 
     TZListBox = new QListWidget(this);
-    TZListBox->setGeometry(0, 23, kWidth, 113);
+    TZListBox->setFixedHeight(113);
     TZListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     TZListBox->setSortingEnabled(false);
     TZListBox->setFrameStyle(QFrame::Box | QFrame::Plain);  // a flat border
@@ -68,7 +67,7 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
     TZListBox->viewport()->installEventFilter(this);
 
     AliasEdit = new QLineEdit(this);
-    AliasEdit->setGeometry(32, 143, kWidth - 32, 21);
+    AliasEdit->setFixedHeight(kRowHeight);
     connect(AliasEdit, &QLineEdit::textEdited, this,
             [this](const QString& text) { FAliasTyped = !IsDefaultAlias(text); });
     // An alias is one line of text: pasted line breaks and other control characters
@@ -82,12 +81,46 @@ TTZSelectDlg::TTZSelectDlg(QWidget* owner)
         }
     });
 
+    // Both as wide as the wider word needs, and never narrower than 56 pixels.
+    const int buttonWidth = std::max({56, ButtonWidth(*OKBtn), ButtonWidth(*CancelBtn)});
+    for (QPushButton* button : {OKBtn, CancelBtn}) {
+        button->setFixedSize(buttonWidth, kRowHeight);
+    }
+
+    // Edge to edge, as the dialog always looked: the search field, the list, the alias
+    // row, and the buttons centred under them.
+    auto* aliasRow = new QHBoxLayout;
+    aliasRow->setSpacing(0);
+    aliasRow->addWidget(Label1);
+    aliasRow->addWidget(AliasEdit);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(8);
+    buttonRow->addStretch();
+    buttonRow->addWidget(OKBtn);
+    buttonRow->addWidget(CancelBtn);
+    buttonRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 2);
+    layout->setSpacing(0);
+    layout->addWidget(SearchEdit);
+    layout->addSpacing(2);
+    layout->addWidget(TZListBox);
+    layout->addSpacing(7);
+    layout->addLayout(aliasRow);
+    layout->addSpacing(7);
+    layout->addLayout(buttonRow);
+    // Wider and taller than the list alone needs: the search field stands above it,
+    // and a row may say what matched ("(UTC+05:30) Asia/Kolkata — Delhi").
+    setFixedSize(QSize(kWidth, 194).expandedTo(layout->minimumSize()));
+
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, SearchEdit);
     setTabOrder(SearchEdit, TZListBox);
     setTabOrder(TZListBox, AliasEdit);
     SearchEdit->setFocus();
-    MirrorForLayoutDirection(*this);
+    // A dialog owned by the clock window would take the window's direction, which stays
+    // left to right.
+    setLayoutDirection(QGuiApplication::layoutDirection());
 }
 
 void TTZSelectDlg::SetZones(std::vector<QString> displayNames, const TZoneSearch* search) {
@@ -129,7 +162,8 @@ void TTZSelectDlg::Filter() {
             TZListBox->addItem(item);
         }
         if (TZListBox->count() == 0 && !text.isEmpty()) {
-            auto* none = new QListWidgetItem(tr("No zone matches \u201C%1\u201D").arg(text));
+            auto* none =
+                new QListWidgetItem(tr("No zone matches \u201C%1\u201D").arg(Isolated(text)));
             none->setFlags(Qt::NoItemFlags);  // nothing OK could take
             TZListBox->addItem(none);
         }

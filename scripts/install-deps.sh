@@ -12,7 +12,7 @@ packages=(
     at-spi2-core python3-pyatspi dbus
     dpkg-dev file lintian appstream man-db
     weston xwayland
-    xvfb openbox xdotool xclip x11-utils imagemagick tesseract-ocr tesseract-ocr-eng desktop-file-utils fonts-dejavu-core fonts-liberation
+    xvfb openbox xdotool xclip x11-utils imagemagick tesseract-ocr tesseract-ocr-eng desktop-file-utils fonts-dejavu-core fonts-liberation fonts-noto-cjk
 )
 
 missing=()

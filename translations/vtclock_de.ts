@@ -49,7 +49,7 @@
         <source>HINT: to see the date, <byte value="xd"/>
 press left mouse button on the clock</source>
         <translation>TIPP: Für das Datum die linke<byte value="xd"/>
-Maustaste auf der Uhr drücken</translation>
+Maustaste auf der Uhr gedrückt halten</translation>
     </message>
 </context>
 <context>

@@ -48,8 +48,8 @@
     <message>
         <source>HINT: to see the date, <byte value="xd"/>
 press left mouse button on the clock</source>
-        <translation>CONSEJO: para ver la fecha, pulse<byte value="xd"/>
-el botón izquierdo sobre el reloj</translation>
+        <translation>CONSEJO: para ver la fecha, mantenga pulsado<byte value="xd"/>
+el botón izquierdo del ratón sobre el reloj</translation>
     </message>
 </context>
 <context>

@@ -48,8 +48,8 @@
     <message>
         <source>HINT: to see the date, <byte value="xd"/>
 press left mouse button on the clock</source>
-        <translation>SUGGERIMENTO: per vedere la data,<byte value="xd"/>
-premere il tasto sinistro sull&apos;orologio</translation>
+        <translation>SUGGERIMENTO: per vedere la data, tieni premuto<byte value="xd"/>
+il tasto sinistro del mouse sull&apos;orologio</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>All rights reserved.</source>
-        <translation>無断複写・転載を禁じます。</translation>
+        <translation>All rights reserved.</translation>
     </message>
     <message>
         <source>Visit %1</source>
@@ -48,8 +48,8 @@
     <message>
         <source>HINT: to see the date, <byte value="xd"/>
 press left mouse button on the clock</source>
-        <translation>ヒント: 日付を表示するには、<byte value="xd"/>
-時計の上でマウスの左ボタンを押します</translation>
+        <translation>ヒント: 時計の上でマウスの左ボタンを<byte value="xd"/>
+押している間、日付を表示します</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>Alias:</source>
-        <translation>別名:</translation>
+        <translation>別名：</translation>
     </message>
     <message>
         <source>No zone matches “%1”</source>

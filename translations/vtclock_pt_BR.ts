@@ -48,8 +48,8 @@
     <message>
         <source>HINT: to see the date, <byte value="xd"/>
 press left mouse button on the clock</source>
-        <translation>DICA: para ver a data, pressione<byte value="xd"/>
-o botão esquerdo sobre o relógio</translation>
+        <translation>DICA: para ver a data, mantenha pressionado<byte value="xd"/>
+o botão esquerdo do mouse sobre o relógio</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@
     <message>
         <source>HINT: to see the date, <byte value="xd"/>
 press left mouse button on the clock</source>
-        <translation>СОВЕТ: чтобы увидеть дату, нажмите<byte value="xd"/>
+        <translation>СОВЕТ: чтобы увидеть дату, удерживайте<byte value="xd"/>
 левую кнопку мыши на часах</translation>
     </message>
 </context>
@@ -201,7 +201,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>Alias:</source>
-        <translation>Имя:</translation>
+        <translation>Подпись:</translation>
     </message>
     <message>
         <source>No zone matches “%1”</source>

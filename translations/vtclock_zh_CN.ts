@@ -199,7 +199,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>Alias:</source>
-        <translation>别名:</translation>
+        <translation>别名：</translation>
     </message>
     <message>
         <source>No zone matches “%1”</source>

@@ -53,6 +53,9 @@ struct TDayPeriods {
     TDesignatorPlace place = TDesignatorPlace::After;
 };
 std::optional<TDayPeriods> CldrDayPeriods(const std::string& localeName);
+// CLDR's short date of a POSIX locale as a date picture of digits ("yyyy/MM/dd" for
+// ja_JP); nothing without ICU, or where the pattern asks for more than day, month, year.
+std::optional<std::string> CldrShortDatePicture(const std::string& localeName);
 
 // LoadLocaleData for the locale named by this process's environment.
 TLocaleData UserLocaleData();

@@ -37,6 +37,24 @@ std::string ToUtf8(std::string_view text, const std::string& codeset) {
     return out;
 }
 
+namespace {
+
+bool SpellsNames(std::string_view format) {
+    for (const std::string_view name : {"%a", "%A", "%b", "%B", "%h"}) {
+        if (format.find(name) != std::string_view::npos) {
+            return true;
+        }
+    }
+    for (const char c : format) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 TLocaleData LoadLocaleData(const std::string& localeName) {
     const int categories = LC_TIME_MASK | LC_CTYPE_MASK;  // the texts, and their codeset
     locale_t locale = newlocale(categories, localeName.c_str(), static_cast<locale_t>(0));
@@ -57,7 +75,16 @@ TLocaleData LoadLocaleData(const std::string& localeName) {
             data.pmDesignator = pm;
             data.designatorPlace = DesignatorPlaceIn(item(T_FMT_AMPM), {"%p", "%P"}, {"%I", "%l"});
         }
-        data.shortDatePicture = DatePictureFromStrftime(item(D_FMT));
+        const std::string dateFormat = item(D_FMT);
+        data.shortDatePicture = DatePictureFromStrftime(dateFormat);
+        // Some locales' date format spells the weekday or month, or writes year, month
+        // and day in words ("%A %e %B %Y", "%Y年%m月%d日"): too long for a clock held to
+        // see the date. CLDR's short date of digits stands in.
+        if (installed && SpellsNames(dateFormat)) {
+            if (std::optional<std::string> digits = CldrShortDatePicture(localeName)) {
+                data.shortDatePicture = std::move(*digits);
+            }
+        }
         for (int i = 0; i < 12; ++i) {
             data.monthNames[i] = item(MON_1 + i);
             data.abbreviatedMonthNames[i] = item(ABMON_1 + i);

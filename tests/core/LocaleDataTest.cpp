@@ -83,6 +83,12 @@ TEST(LocaleData, InstalledLocales) {
     const TLocaleData japanese = LoadLocaleData("ja_JP.UTF-8");
     if (japanese.monthNames[0] != c.monthNames[0]) {
         EXPECT_EQ(japanese.designatorPlace, TDesignatorPlace::Before) << "午後1:10";
+        // "%Y年%m月%d日" is too long for a held clock; CLDR's digits instead.
+        EXPECT_EQ(japanese.shortDatePicture, "yyyy/MM/dd");
+    }
+    const TLocaleData german = LoadLocaleData("de_DE.UTF-8");
+    if (german.monthNames[0] != c.monthNames[0]) {
+        EXPECT_EQ(german.shortDatePicture, "dd.MM.yyyy") << "a date of digits stays the system's";
     }
 }
 
@@ -106,6 +112,19 @@ TEST(LocaleData, WhereTheDesignatorStands) {
                                            ? DesignatorPlaceIn(k.format, {"%p", "%P"}, {"%I", "%l"})
                                            : DesignatorPlaceIn(k.format, {"a"}, {"h", "K"});
         EXPECT_EQ(place, k.place) << k.format;
+    }
+}
+
+// CLDR's short dates of digits, as date pictures.
+TEST(LocaleData, CldrShortDates) {
+    struct Case {
+        const char* locale;
+        const char* picture;
+    };
+    for (const Case& k :
+         {Case{"ja_JP.UTF-8", "yyyy/MM/dd"}, Case{"zh_CN", "yyyy/M/d"},
+          Case{"ar_SA.UTF-8", "d/M/yyyy"}, Case{"en_US", "M/d/yy"}, Case{"de_DE", "dd.MM.yy"}}) {
+        EXPECT_EQ(CldrShortDatePicture(k.locale).value_or("none"), k.picture) << k.locale;
     }
 }
 

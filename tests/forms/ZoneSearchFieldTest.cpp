@@ -89,7 +89,8 @@ TEST_F(ZoneSearchField, NoMatchCannotBeTakenAndEscapeClearsBeforeItCancels) {
     const int result = Run(2, [&](TTZSelectDlg& dialog) {
         QTest::keyClicks(dialog.SearchEdit, QStringLiteral("xyzzy"));
         ASSERT_EQ(dialog.TZListBox->count(), 1);
-        EXPECT_EQ(dialog.TZListBox->item(0)->text(), u"No zone matches “xyzzy”");
+        // What was typed is isolated: Arabic typed into an English sentence keeps its order.
+        EXPECT_EQ(dialog.TZListBox->item(0)->text(), u"No zone matches “\u2068xyzzy\u2069”");
         EXPECT_EQ(dialog.TZListBox->item(0)->flags(), Qt::NoItemFlags);
         EXPECT_EQ(dialog.ItemIndex(), -1);
         EXPECT_FALSE(dialog.OKBtn->isEnabled());
