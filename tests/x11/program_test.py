@@ -8,7 +8,8 @@ import subprocess
 import sys
 import time
 
-from vtprogram import Checks, Program, visible_windows, wait_for
+from vtprogram import (Checks, Program, frame_extents, frame_of, stacking_order,
+                       visible_windows, wait_for)
 
 check = Checks()
 
@@ -113,6 +114,7 @@ def a_signal_ends_it_with_a_box_up(program):
     # A save fails (the file is write-protected, for root too) and a message box waits
     # for the user: SIGTERM still ends the program, and the file is left as it was.
     program.write_settings(b"1\r\nF\r\nOne\r\n")
+    program.write_window_state("vtclock window 3\n400 300\n1\n0\n0\n")  # room around it
     os.chmod(program.settings, 0o444)
     process = program.start()
     program.shows_window(process)
@@ -120,6 +122,20 @@ def a_signal_ends_it_with_a_box_up(program):
     switch_first_clock(window)
     box = wait_for(lambda: len(visible_windows(process.pid)) > 1)
     check(box, "a failed save is told in a message box")
+    # Above the always-on-top clock, which would hide its text, and centred on it.
+    boxes = [w for w in visible_windows(process.pid) if w != window]
+    if check(len(boxes) == 1, "one message box", repr(boxes)):
+        order = wait_for(lambda: [w for w in stacking_order() if w in (window, boxes[0])])
+        check(order == [window, boxes[0]], "the box stands above the clock", repr(order))
+        # Qt centres the box with its frame, which it can only estimate before the window
+        # manager framed it: within the frame's size.
+        x, y, w, h = frame_of(window)
+        bx, by, bw, bh = frame_of(boxes[0])
+        slack = max(frame_extents(boxes[0]) or [0]) + 2
+        check(abs((bx + bw // 2) - (x + w // 2)) <= slack and
+              abs((by + bh // 2) - (y + h // 2)) <= slack,
+              "the box is centred on the clock",
+              f"clock {(x, y, w, h)}, box {(bx, by, bw, bh)}, frame {frame_extents(boxes[0])}")
     process.terminate()
     try:
         status = process.wait(10)
@@ -128,6 +144,7 @@ def a_signal_ends_it_with_a_box_up(program):
     check(status == 0, "SIGTERM ends the program while the box waits", str(status))
     os.chmod(program.settings, 0o644)
     check(program.read_settings() == b"1\r\nF\r\nOne\r\n", "the file is left as it was")
+    program.remove_window_state()
 
 
 def command_line(program):

@@ -57,6 +57,32 @@ def visible_windows(pid):
     return found.stdout.split()
 
 
+def stacking_order():
+    """The managed windows' ids (as decimal strings), bottom to top, as the window manager
+    stacks them."""
+    found = subprocess.run(["xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING"],
+                           capture_output=True, text=True).stdout
+    return [str(int(word.strip(","), 16)) for word in found.split() if word.startswith("0x")]
+
+
+def frame_of(window):
+    """The window's x, y, width and height on the screen."""
+    shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                           capture_output=True, text=True).stdout
+    values = dict(line.split("=", 1) for line in shown.split())
+    return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def frame_extents(window):
+    """The window manager's frame around the window: left, right, top, bottom; None
+    before it framed it."""
+    found = subprocess.run(["xprop", "-id", window, "-notype", "_NET_FRAME_EXTENTS"],
+                           capture_output=True, text=True).stdout
+    if "=" not in found:
+        return None
+    return [int(value) for value in found.split("=", 1)[1].split(",")]
+
+
 class Program:
     """A copy of the clock in a fresh folder; removed with the folder on close()."""
 
