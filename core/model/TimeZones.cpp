@@ -13,14 +13,30 @@ namespace {
 
 constexpr DWORD kNameChars = 100;
 constexpr DWORD kValueBytes = 100;
+// A display name is read in UTF-8: 100 characters, the terminator included, take up to
+// four bytes each.
+constexpr DWORD kDisplayBytes = 4 * kNameChars;
+
+// The UTF-16 units `utf8` takes, as the system counts a text's characters.
+std::size_t Utf16Units(std::string_view utf8) {
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) == 0x80 ? 0 : (byte >= 0xF0 ? 2 : 1);
+    }
+    return units;
+}
 
 void ReadZoneValues(TRegistry& registry, HKEY zoneKey, TTimeZoneInfo& zone) {
-    auto value = std::make_unique<BYTE[]>(kValueBytes);
-    DWORD size = kValueBytes;
+    auto value = std::make_unique<BYTE[]>(kDisplayBytes);
+    DWORD size = kDisplayBytes;
     if (registry.RegQueryValueExA(zoneKey, "Display", value.get(), &size) == ERROR_SUCCESS) {
         const auto* text = reinterpret_cast<const char*>(value.get());
-        const std::size_t count = std::min<std::size_t>(size, kValueBytes);
-        zone.DisplayName.assign(text, strnlen(text, count));
+        const std::string_view name(text, strnlen(text, std::min(size, kDisplayBytes)));
+        // What a 100-character buffer holds with its terminator, in any script.
+        if (Utf16Units(name) < kNameChars) {
+            zone.DisplayName.assign(name);
+        }
     }
     size = kValueBytes;
     // Zeroed anew, so a value shorter than 44 bytes leaves the rest of the rules zero

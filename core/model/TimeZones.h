@@ -14,7 +14,7 @@ namespace vt {
 
 struct TTimeZoneInfo {
     std::string KeyName;
-    std::string DisplayName;      // empty when the database has none for the zone
+    std::string DisplayName;      // UTF-8; empty when the database has none for the zone
     TIME_ZONE_INFORMATION TZI{};  // all zero when the rules could not be read
     // The zone's file could not be read: TZI holds no rules of this zone, and a clock
     // of it shows that rather than UTC.

@@ -42,21 +42,33 @@ sys_seconds NewYear(const TIME_ZONE_INFORMATION& tzi, int year) {
     return UtcTime(wall, -std::chrono::minutes(tzi.Bias));
 }
 
-}  // namespace
+// What a zone's "Dynamic DST" key says of a year: whether the zone has a table of
+// yearly rules at all, and the year's rules where its entry can be read.
+struct TYearEntry {
+    bool table = false;
+    std::optional<TTziValue> rules;
+};
 
-std::optional<TTziValue> DynamicRulesForYear(TRegistry& registry, const std::string& zoneKey,
-                                             int year) {
+TYearEntry ReadYearEntry(TRegistry& registry, const std::string& zoneKey, int year) {
     const std::string path = std::string(kNtZonesKey) + "\\" + zoneKey + "\\Dynamic DST";
     const TRegistryKey table(registry, HKEY_LOCAL_MACHINE, path.c_str());
     if (!table) {
-        return std::nullopt;
+        return {};
     }
     const std::optional<int> first = Year(registry, table, "FirstEntry");
     const std::optional<int> last = Year(registry, table, "LastEntry");
     if (!first || !last || *first > *last) {
-        return std::nullopt;
+        return {};
     }
-    return Value<kTziValueSize>(registry, table, std::to_string(std::clamp(year, *first, *last)));
+    return {true,
+            Value<kTziValueSize>(registry, table, std::to_string(std::clamp(year, *first, *last)))};
+}
+
+}  // namespace
+
+std::optional<TTziValue> DynamicRulesForYear(TRegistry& registry, const std::string& zoneKey,
+                                             int year) {
+    return ReadYearEntry(registry, zoneKey, year).rules;
 }
 
 int ZoneYearAt(const TIME_ZONE_INFORMATION& tzi, sys_seconds now) {
@@ -83,20 +95,26 @@ bool TRegistryRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
     FValidUntil = sys_seconds::max();
     for (const auto& entry : zones) {
         Zone& zone = FZones[entry->KeyName];
+        if (!zone.own) {
+            zone.own = entry->TZI;
+        }
         if (!zone.yearly) {
             continue;
         }
         const int year = ZoneYearAt(entry->TZI, now);
         if (year != zone.year) {
-            const std::optional<TTziValue> rules =
-                DynamicRulesForYear(*FRegistry, entry->KeyName, year);
-            if (!rules) {
+            const TYearEntry found = ReadYearEntry(*FRegistry, entry->KeyName, year);
+            if (!found.table) {
                 zone.yearly = false;  // no rules by year: the zone keeps the rules it has
                 continue;
             }
             zone.year = year;
-            TIME_ZONE_INFORMATION tzi = entry->TZI;
-            UnpackTziValue(rules->data(), tzi);
+            // A year whose entry cannot be read has the zone's own rules; the next year
+            // reads its entry again.
+            TIME_ZONE_INFORMATION tzi = *zone.own;
+            if (found.rules) {
+                UnpackTziValue(found.rules->data(), tzi);
+            }
             if (entry->TZI != tzi) {
                 entry->TZI = tzi;
                 changed = true;

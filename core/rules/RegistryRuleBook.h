@@ -45,6 +45,8 @@ private:
     struct Zone {
         bool yearly = true;  // until the first read shows otherwise
         int year = 0;        // the year whose rules `TZI` holds; 0 before the first read
+        // The rules the catalogue gave the zone, for a year whose entry is damaged.
+        std::optional<TIME_ZONE_INFORMATION> own;
     };
 
     std::shared_ptr<TRegistry> FRegistry;

@@ -152,5 +152,20 @@ TEST_F(RegistryRuleBookTest, RulesFollowTheYearTheZoneIsIn) {
     EXPECT_EQ(zones[0]->TZI, y2027);
 }
 
+// A damaged year's entry costs that year alone: the zone's own rules then, its entries
+// again from the next year.
+TEST_F(RegistryRuleBookTest, ADamagedYearCostsThatYearAlone) {
+    registry->keys[kZones + "\\Yearly\\Dynamic DST"]["2027"].push_back(0);  // 45 bytes
+    zones[0]->TZI = from2028;  // the catalogue's own rules for the zone
+    TRegistryRuleBook book(registry);
+    book.Refresh(zones, UnixSeconds(2026, 6, 1));
+    EXPECT_EQ(zones[0]->TZI, none);
+    book.Refresh(zones, UnixSeconds(2027, 6, 1));
+    EXPECT_EQ(zones[0]->TZI, from2028) << "its own rules in the damaged year";
+    registry->keys[kZones + "\\Yearly\\Dynamic DST"]["2028"] = Value(y2027);
+    book.Refresh(zones, UnixSeconds(2028, 6, 1));
+    EXPECT_EQ(zones[0]->TZI, y2027) << "the next year's entry is read";
+}
+
 }  // namespace
 }  // namespace vt

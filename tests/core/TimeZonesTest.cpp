@@ -94,6 +94,24 @@ TEST(GetTimeZones, UnreadableValuesLeaveFieldsEmpty) {
     EXPECT_EQ(zones[3]->DisplayName, std::string(99, 'e'));
 }
 
+// Display names are UTF-8, and their limit is the system's: 99 characters in any script.
+TEST(GetTimeZones, DisplayNamesInAnyScriptUpToNinetyNineCharacters) {
+    std::string moscow = "(UTC+03:00) ";
+    while (moscow.size() < 12 + 2 * 87) {
+        moscow += "Москва";  // two bytes a character: 99 characters, 186 bytes
+    }
+    moscow.resize(12 + 2 * 87);
+    std::string longer = moscow + "ы";
+    FakeRegistry registry;
+    registry.zones = {
+        {"Russian", Text(moscow)}, {"Longer", Text(longer)}, {"Paris", Text("París")}};
+    TTimeZoneList zones;
+    ASSERT_TRUE(GetTimeZones(registry, zones));
+    EXPECT_EQ(zones[0]->DisplayName, moscow);
+    EXPECT_EQ(zones[1]->DisplayName, "") << "100 characters with the terminator is too long";
+    EXPECT_EQ(zones[2]->DisplayName, "París");
+}
+
 TEST(GetTimeZones, DisplayStopsAtNulAndAtReturnedCount) {
     FakeRegistry registry;
     std::vector<BYTE> unterminated{'A', 'b', 'c'};
