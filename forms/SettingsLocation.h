@@ -11,9 +11,9 @@ struct TSettingsPaths {
 };
 
 // Beside the program file. Where that folder cannot be written, or is a system folder
-// (an installed copy in /usr/bin), the clocks go to the user's configuration folder
-// for the program, and come from there once it holds a file, else from beside the
-// program.
+// (an installed copy in /usr/bin, or in C:\Program Files), the clocks go to the user's
+// configuration folder for the program (on Windows, in %APPDATA%), and come from there
+// once it holds a file, else from beside the program.
 TSettingsPaths DefaultSettingsPaths();
 
 }  // namespace vt

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a plain build, and
 # one under AddressSanitizer and UndefinedBehaviorSanitizer. Between them, the core and
-# vtclock-zones are cross-built for Windows and their tests run under Wine, and the
-# Debian package is tested.
+# vtclock-zones are cross-built for 64-bit Windows and their tests run under Wine, built
+# for 32-bit Windows too, and the Debian package is tested.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,6 +25,13 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake 
     -DVTCLOCK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-windows -j "$jobs"
 scripts/wine-test.sh
+# The 32-bit build the program was first made as: the core, the tool and the tests
+# compile and link for i686. Running them needs 32-bit Wine (wine32, of the i386
+# architecture), which this machine's package architectures do not include.
+echo "== Windows 32-bit cross build (i686)"
+cmake -S . -B build-windows32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+    -DVTCLOCK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build-windows32 -j "$jobs"
 # What no build here links: the Qt layer's fallbacks for systems without X11 or POSIX
 # signals, compiled on their own so they stay in step with their headers.
 for fallback in components/X11WindowNone.cpp components/ClockChangesNone.cpp \

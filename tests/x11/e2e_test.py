@@ -43,12 +43,15 @@ def pause(seconds=0.2):
 
 
 def windows():
-    """The program's visible windows: id -> (x, y, width, height)."""
+    """The program's visible windows: id -> (x, y, width, height). A window that is gone
+    by the time its geometry is asked (a menu closing) is left out."""
     found = {}
     for wid in run("xdotool", "search", "--onlyvisible", "--class", "vtclock").split():
-        geometry = dict(line.split("=") for line in
-                        run("xdotool", "getwindowgeometry", "--shell", wid).splitlines())
-        found[wid] = tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        geometry = dict(line.split("=", 1) for line in
+                        run("xdotool", "getwindowgeometry", "--shell", wid).splitlines()
+                        if "=" in line)
+        if all(k in geometry for k in ("X", "Y", "WIDTH", "HEIGHT")):
+            found[wid] = tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
     return found
 
 

@@ -66,11 +66,11 @@ def stacking_order():
 
 
 def frame_of(window):
-    """The window's x, y, width and height on the screen."""
+    """The window's x, y, width and height on the screen; zeros for a window gone."""
     shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
                            capture_output=True, text=True).stdout
-    values = dict(line.split("=", 1) for line in shown.split())
-    return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+    values = dict(line.split("=", 1) for line in shown.split() if "=" in line)
+    return tuple(int(values.get(key, 0)) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
 
 def frame_extents(window):
