@@ -63,6 +63,7 @@ TLocaleData LoadLocaleData(const std::string& localeName) {
         locale = newlocale(categories, "C", static_cast<locale_t>(0));
     }
     TLocaleData data;
+    bool ownWords = false;  // the C library has the locale's AM/PM words
     if (locale != static_cast<locale_t>(0)) {
         const std::string codeset = nl_langinfo_l(CODESET, locale);
         auto item = [locale, &codeset](nl_item what) {
@@ -70,7 +71,8 @@ TLocaleData LoadLocaleData(const std::string& localeName) {
         };
         const std::string am = item(AM_STR);
         const std::string pm = item(PM_STR);
-        if (installed && !am.empty() && !pm.empty()) {
+        ownWords = installed && !am.empty() && !pm.empty();
+        if (ownWords) {
             data.amDesignator = am;
             data.pmDesignator = pm;
             data.designatorPlace = DesignatorPlaceIn(item(T_FMT_AMPM), {"%p", "%P"}, {"%I", "%l"});
@@ -94,12 +96,12 @@ TLocaleData LoadLocaleData(const std::string& localeName) {
             data.abbreviatedDayNames[i] = item(ABDAY_1 + i);
         }
         freelocale(locale);
-        if (installed && !am.empty() && !pm.empty()) {
-            return data;
-        }
     }
     // A 12-hour text needs words for both halves of the day, or 01:58 and 13:58 would
     // read alike: the language's own from CLDR, else AM and PM.
+    if (ownWords) {
+        return data;
+    }
     if (const std::optional<TDayPeriods> cldr = CldrDayPeriods(localeName)) {
         data.amDesignator = cldr->am;
         data.pmDesignator = cldr->pm;
