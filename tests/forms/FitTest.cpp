@@ -166,8 +166,8 @@ TEST_F(Fit, EnglishDialogsKeepTheirPlaces) {
         });
 }
 
-// The date shown while a clock is held: in each locale's own form, never so small that
-// it cannot be read, on the narrowest clock and on the local one.
+// The date shown while a clock is held, and the 12-hour time: in each locale's own form,
+// never so small that it cannot be read, on the narrowest clock and on the local one.
 TEST_F(Fit, AHeldDateStaysReadableInEveryLocale) {
     const TLocaleData c = LoadLocaleData("C");
     for (const char* name :
@@ -190,6 +190,10 @@ TEST_F(Fit, AHeldDateStaysReadableInEveryLocale) {
                 Shoot(*form, QString::fromLatin1(name).section(u'.', 0, 0), "date");
             }
             QTest::mouseRelease(held, Qt::LeftButton, {}, QPoint(5, 5));
+            // The 12-hour time in the locale's words ("1:59:59 a. m.", "午前1:59") too.
+            held->AM_PM = true;
+            held->UpdateTime();
+            EXPECT_GE(held->ShownPixelSize(), kReadablePixels) << held->Caption().toStdString();
         }
         form->close();
     }
