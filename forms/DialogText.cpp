@@ -39,7 +39,7 @@ int InkWidth(const QLabel& label) {
 }
 
 int LabelWidth(const QLabel& label, int least) {
-    return std::max(least, label.fontMetrics().horizontalAdvance(label.text()) + 4);
+    return std::max(least, InkWidth(label) + 4);
 }
 
 QString LeftToRight(const QString& text) {

@@ -16,7 +16,7 @@ namespace {
 
 // "es_ES.UTF-8@euro" is ICU's "es_ES"; the C locale is ICU's POSIX English.
 std::string IcuLocaleName(const std::string& posixName) {
-    const std::string name = posixName.substr(0, posixName.find_first_of(".@"));
+    const std::string name = LocaleBaseName(posixName);
     return name.empty() || name == "C" || name == "POSIX" ? std::string("en_US_POSIX") : name;
 }
 

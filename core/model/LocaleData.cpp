@@ -121,6 +121,10 @@ std::string DatePictureFromStrftime(std::string_view format) {
     return picture.Take();
 }
 
+std::string LocaleBaseName(std::string_view posixName) {
+    return std::string(posixName.substr(0, posixName.find_first_of(".@")));
+}
+
 TDesignatorPlace DesignatorPlaceIn(std::string_view format,
                                    std::initializer_list<std::string_view> designator,
                                    std::initializer_list<std::string_view> hours) {

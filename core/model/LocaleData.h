@@ -25,6 +25,10 @@ struct TLocaleData {
     std::array<std::string, 7> abbreviatedDayNames;
 };
 
+// A POSIX locale name without its codeset and modifier: "pt_BR.UTF-8@euro" is "pt_BR",
+// as ICU and Windows name locales.
+std::string LocaleBaseName(std::string_view posixName);
+
 // The locale a program's time texts follow by POSIX rules: the first non-empty of
 // LC_ALL, LC_TIME and LANG, else "C".
 std::string TimeLocaleName(const char* lcAll, const char* lcTime, const char* lang);

@@ -5,6 +5,8 @@
 #include <unicode/tznames.h>
 #include <unicode/unistr.h>
 
+#include "core/model/LocaleData.h"
+
 namespace vt {
 
 namespace {
@@ -12,11 +14,6 @@ namespace {
 std::string Utf8(const icu::UnicodeString& text) {
     std::string utf8;
     return text.toUTF8String(utf8);
-}
-
-// "pt_BR.UTF-8@euro" -> "pt_BR": ICU reads the rest as part of the name.
-std::string LocaleName(const std::string& locale) {
-    return locale.substr(0, locale.find_first_of(".@"));
 }
 
 }  // namespace
@@ -27,7 +24,7 @@ struct TLocalZoneNames::Impl {
 };
 
 TLocalZoneNames::TLocalZoneNames(const std::string& locale) : FImpl(std::make_unique<Impl>()) {
-    FImpl->locale = icu::Locale::createFromName(LocaleName(locale).c_str());
+    FImpl->locale = icu::Locale::createFromName(LocaleBaseName(locale).c_str());
     UErrorCode status = U_ZERO_ERROR;
     FImpl->names.reset(icu::TimeZoneNames::createInstance(FImpl->locale, status));
     if (U_FAILURE(status)) {

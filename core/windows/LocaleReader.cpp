@@ -71,7 +71,7 @@ std::string ToUtf8(std::string_view text, const std::string& codeset) {
 TLocaleData LoadLocaleData(const std::string& localeName) {
     // "de_DE.UTF-8" is "de-DE" here; "C", "POSIX" and unknown names are the invariant
     // locale, whose texts are the English ones.
-    std::string name = localeName.substr(0, localeName.find_first_of(".@"));
+    std::string name = LocaleBaseName(localeName);
     for (char& c : name) {
         c = c == '_' ? '-' : c;
     }
