@@ -18,8 +18,8 @@ trap 'stop; rm -f "$log"' EXIT
 
 # The server runs for the whole session, started here with its output elsewhere: one
 # that a test started would hold ctest's output pipe open after the test ended. Making a
-# prefix has been seen to fail now and then on a fresh machine ("could not load
-# kernel32.dll", exit 53) with nothing of ours run yet; a new prefix is tried then.
+# prefix has failed on a fresh test machine ("could not load kernel32.dll", exit 53)
+# with nothing of ours run yet; a new prefix is tried then.
 boot() {
     WINEPREFIX=$(mktemp -d)
     wineserver -p >>"$log" 2>&1 && WINEDEBUG=fixme-all wine wineboot -i >>"$log" 2>&1
