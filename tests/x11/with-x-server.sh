@@ -34,25 +34,36 @@ if [ "${VTCLOCK_NO_WM:-}" = 1 ]; then
     "$@"
     exit
 fi
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
 # A window mapped before the window manager manages windows is taken in late. A probe
-# window (xev's) is mapped, and the manager is ready once it has framed it.
-xev -geometry 1x1+0+0 -name vtclock-wm-probe >/dev/null 2>&1 &
-probe=$!
-ready=""
-for _ in $(seq 200); do
-    if xprop -name vtclock-wm-probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
-        ready=1
-        break
+# window (xev's) is mapped, and the manager is ready once it has framed it. Under a
+# loaded machine (the sanitizer run) openbox has once not framed it in 10 s: it gets 20,
+# and then a second start, its own output kept to be shown if that fails too.
+wmlog=$(mktemp)
+trap 'cleanup; rm -f "$wmlog"' EXIT
+manager_frames_a_window() {
+    openbox --sm-disable >>"$wmlog" 2>&1 &
+    wm=$!
+    xev -geometry 1x1+0+0 -name vtclock-wm-probe >/dev/null 2>&1 &
+    local probe=$! framed=1 deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        if xprop -name vtclock-wm-probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+            framed=0
+            break
+        fi
+        sleep 0.05
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    return "$framed"
+}
+if ! manager_frames_a_window; then
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+    if ! manager_frames_a_window; then
+        echo "with-x-server: the window manager did not take a window in 20 s, twice" >&2
+        cat "$wmlog" >&2
+        exit 1
     fi
-    sleep 0.05
-done
-kill "$probe" 2>/dev/null || true
-wait "$probe" 2>/dev/null || true
-if [ -z "$ready" ]; then
-    echo "with-x-server: the window manager did not take a window in 10 s" >&2
-    exit 1
 fi
 
 "$@"
