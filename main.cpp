@@ -218,6 +218,9 @@ int main(int argc, char** argv) {
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.close(); });
 
+    if (!instance.HasName()) {
+        form.TellNotFoundByLaterStarts();
+    }
     form.PlaceAtStart();
     form.show();
     return QApplication::exec();

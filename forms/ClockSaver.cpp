@@ -69,8 +69,8 @@ TClockSaver::TOutcome TClockSaver::Save(const std::vector<TSavedClock>& clocks,
         if (window) {
             std::string state = WriteWindowState(*window);
             if (state != FWindowStateWritten &&
-                WriteFileAtomically(WindowStatePath(), state, TLinks::kReplace) ==
-                    TWriteOutcome::kWritten) {
+                WriteFileAtomically(WindowStatePath(), state, TLinks::kReplace,
+                                    FStore.Path().toStdString()) == TWriteOutcome::kWritten) {
                 FWindowStateWritten = std::move(state);
             }
         }

@@ -129,6 +129,9 @@ public:
     // Another copy of the clock runs on the same settings file and keeps the clocks: the
     // user is told, and this window closes without saving.
     void LeaveToAnotherCopy();
+    // Later starts cannot find this copy (no private folder for its name): said once,
+    // since a second start would open a second window on the same settings file.
+    void TellNotFoundByLaterStarts();
 
 Q_SIGNALS:
     // A change is about to be saved (not the save at close): a handler may still close

@@ -89,6 +89,13 @@ void TClockForm::Tell(const QString& text) {
                             Application::MB_ICONWARNING);
 }
 
+void TClockForm::TellNotFoundByLaterStarts() {
+    Tell(
+        tr("No private folder could be had for this clock's single-instance name, so "
+           "another start of the clock will open a second window on the same settings "
+           "file."));
+}
+
 void TClockForm::RestoreClocks() {
     const std::vector<TSettingsStore::TRestored> restored =
         FSaver->Store().Restore(FZones->Zones(), FZones->Dir(), kMostClocks);

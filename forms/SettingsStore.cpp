@@ -39,6 +39,23 @@ QString WriteProtectedReason(const std::string& path) {
     return Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore", "The file is write-protected."));
 }
 
+// Why a save must not follow what stands at `path`, for the user; empty when it may.
+QString RefusalOf(const std::string& path) {
+    switch (StandingOf(path)) {
+        case TFileStanding::kOthersFile:
+            return Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore",
+                                        "The file is a link to a file of another user, so it "
+                                        "is neither read nor replaced."));
+        case TFileStanding::kExposedLink:
+            return Tr(QT_TRANSLATE_NOOP("vt::TSettingsStore",
+                                        "The file is a link in a folder that other users may "
+                                        "change, so it is neither read nor replaced."));
+        case TFileStanding::kOwn:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 TSettingsStore::TSettingsStore(TSettingsPaths paths) : FPaths(std::move(paths)) {}
@@ -47,6 +64,10 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
                                                                const std::string& zoneinfoDir,
                                                                std::size_t most) {
     const std::string path = FPaths.read.toStdString();
+    if (!RefusalOf(path).isEmpty()) {
+        std::fprintf(stderr, "vtclock: %s: %s\n", path.c_str(), qPrintable(RefusalOf(path)));
+        return {};
+    }
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
         FWritten = DigestOfFile(FPaths.write.toStdString());
@@ -116,6 +137,9 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
         return {true, {}};
     }
     const std::string path = FPaths.write.toStdString();
+    if (QString refusal = RefusalOf(path); !refusal.isEmpty()) {
+        return {false, std::move(refusal)};
+    }
     // A file removed meanwhile held no one's clocks: this window's are written.
     if (FWritten && PathExists(path) && DigestOfFile(path) != *FWritten) {
         return {false, {}, true};
@@ -126,7 +150,7 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
     QDir().mkpath(QFileInfo(FPaths.write).absolutePath());
     if (FBackUpBeforeSave && FPaths.read == FPaths.write) {
         if (const std::optional<std::string> old = ReadWholeFile(path)) {
-            if (WriteFileAtomically(path + ".bak", *old, TLinks::kReplace) ==
+            if (WriteFileAtomically(path + ".bak", *old, TLinks::kReplace, path) ==
                 TWriteOutcome::kWritten) {
                 FBackUpBeforeSave = false;  // the file as the user left it, once
             }
@@ -135,7 +159,7 @@ TSettingsStore::TSaveResult TSettingsStore::Save(const std::vector<TSavedClock>&
     // The names first: a save cut short between the two leaves names that still match
     // the older settings file's records one by one.
     const TWriteOutcome namesOutcome =
-        WriteFileAtomically(path + kZoneNamesSuffix, names, TLinks::kReplace);
+        WriteFileAtomically(path + kZoneNamesSuffix, names, TLinks::kReplace, path);
     if (namesOutcome == TWriteOutcome::kWritten) {
         FNamesWritten = Digest(names);
     }

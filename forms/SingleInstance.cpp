@@ -23,6 +23,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace vt {
@@ -38,12 +39,23 @@ constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(10);
 // A request is one short line, sent at once; a connection that says nothing more
 // within this time is closed.
 constexpr std::chrono::milliseconds kRequestTime = std::chrono::seconds(2);
+// How often a busy copy is asked again.
+constexpr std::chrono::milliseconds kBusyRetry{25};
 
 // A folder that this user owns and no one else can enter or write in.
 bool IsPrivateFolder(const QString& folder) {
     struct stat info {};
     return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &info) == 0 &&
            S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// Whether no other user can rename or remove what this user keeps in `folder`: it is
+// the system's or this user's, and others may not write in it, or it is sticky.
+bool HoldsOthersOut(const QString& folder) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           (info.st_uid == 0 || info.st_uid == ::geteuid()) &&
+           ((info.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (info.st_mode & S_ISVTX) != 0);
 }
 
 // Whether the other end of a connected socket runs as this user. Where the system does
@@ -74,6 +86,7 @@ bool AddressOf(const QString& name, sockaddr_un& address) {
     address = {};
     address.sun_family = AF_UNIX;
     if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
         return false;
     }
     std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
@@ -113,6 +126,44 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
             return false;
         }
     }
+}
+
+enum class TAnswer { kRaised, kNoCopy, kBusy };
+
+// One request to the copy listening at `address`. A copy that is there but does not
+// take the connection (its queue full) or turns it away (too many at once) is busy; a
+// copy that takes it and then says nothing until `deadline` is hung, and counts as none.
+TAnswer AskToRaise(const sockaddr_un& address, Clock::time_point deadline) {
+    Descriptor running(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (running.get() < 0) {
+        return TAnswer::kNoCopy;
+    }
+    if (::connect(running.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+        0) {
+        // A Unix socket's connect does not wait: a full queue answers EAGAIN at once.
+        return errno == EAGAIN ? TAnswer::kBusy : TAnswer::kNoCopy;
+    }
+    if (!PeerIsThisUser(running.get())) {
+        return TAnswer::kNoCopy;
+    }
+    if (::send(running.get(), kRaise.data(), kRaise.size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(kRaise.size())) {
+        return errno == EPIPE || errno == ECONNRESET ? TAnswer::kBusy : TAnswer::kNoCopy;
+    }
+    std::string answer;
+    while (answer.size() < kRaised.size() && WaitFor(running.get(), POLLIN, deadline)) {
+        char bytes[kRaised.size()];
+        const ssize_t got = ::recv(running.get(), bytes, kRaised.size() - answer.size(), 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        if (got <= 0) {
+            // Closed without a word: turned away while the copy had its hands full.
+            return answer.empty() ? TAnswer::kBusy : TAnswer::kNoCopy;
+        }
+        answer.append(bytes, static_cast<std::size_t>(got));
+    }
+    return answer == kRaised ? TAnswer::kRaised : TAnswer::kNoCopy;
 }
 
 }  // namespace
@@ -158,8 +209,12 @@ private:
     std::string FLine;
 };
 
-TSingleInstance::TSingleInstance(const QString& settingsPath, QObject* parent)
-    : QObject(parent), FName(ServerName(settingsPath)) {}
+TSingleInstance::TSingleInstance(const QString& settingsPath)
+    : TSingleInstance(settingsPath, PrivateFolder()) {}
+
+TSingleInstance::TSingleInstance(const QString& settingsPath, const QString& folder,
+                                 QObject* parent)
+    : QObject(parent), FName(ServerName(settingsPath, folder)) {}
 
 TSingleInstance::~TSingleInstance() {
     // Requests still open go first: each counts itself off this copy's connections.
@@ -173,19 +228,26 @@ TSingleInstance::~TSingleInstance() {
     }
 }
 
-QString TSingleInstance::PrivateFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+QString TSingleInstance::PrivateFolder(const QString& runtimeRoot, const QString& tempRoot) {
+    // Not XDG_RUNTIME_DIR itself: a start without it (a terminal, `sudo -u`) would look
+    // elsewhere than one with it (the desktop's autostart), and both would run.
+    const QString uid = QString::number(::geteuid());
+    const QString runtime = runtimeRoot + QLatin1Char('/') + uid;
     if (IsPrivateFolder(runtime)) {
         return runtime;
     }
+    // The folder is checked here and used by its path later: that holds only where no
+    // one else can move it away and put something of theirs in its place.
+    if (!HoldsOthersOut(tempRoot)) {
+        return {};
+    }
     // Made private from the start: never a moment in which another user could enter.
-    const QString own = QDir::tempPath() + QStringLiteral("/vtclock-%1").arg(::geteuid());
+    const QString own = tempRoot + QStringLiteral("/vtclock-") + uid;
     ::mkdir(QFile::encodeName(own).constData(), 0700);
     return IsPrivateFolder(own) ? own : QString();
 }
 
-QString TSingleInstance::ServerName(const QString& settingsPath) {
-    const QString folder = PrivateFolder();
+QString TSingleInstance::ServerName(const QString& settingsPath, const QString& folder) {
     if (folder.isEmpty()) {
         return {};
     }
@@ -205,45 +267,29 @@ bool TSingleInstance::RaiseRunningCopy(int answerMs) {
         return false;
     }
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(answerMs);
-    Descriptor running(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (running.get() < 0) {
-        return false;
-    }
-    // A copy too busy to take the connection at once has it queued, or is waited for.
-    if (::connect(running.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
-        0) {
-        int error = errno;
-        socklen_t size = sizeof error;
-        if ((error != EAGAIN && error != EINPROGRESS) ||
-            !WaitFor(running.get(), POLLOUT, deadline) ||
-            ::getsockopt(running.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+    for (;;) {
+        switch (AskToRaise(address, deadline)) {
+            case TAnswer::kRaised:
+                return true;
+            case TAnswer::kNoCopy:
+                return false;
+            case TAnswer::kBusy:
+                break;
+        }
+        if (Clock::now() + kBusyRetry >= deadline) {
             return false;
         }
+        std::this_thread::sleep_for(kBusyRetry);
     }
-    if (!PeerIsThisUser(running.get()) ||
-        ::send(running.get(), kRaise.data(), kRaise.size(), MSG_NOSIGNAL) !=
-            static_cast<ssize_t>(kRaise.size())) {
-        return false;
-    }
-    std::string answer;
-    while (answer.size() < kRaised.size() && WaitFor(running.get(), POLLIN, deadline)) {
-        char bytes[kRaised.size()];
-        const ssize_t got = ::recv(running.get(), bytes, kRaised.size() - answer.size(), 0);
-        if (got <= 0 && !(got < 0 && (errno == EINTR || errno == EAGAIN))) {
-            break;
-        }
-        answer.append(bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-    }
-    return answer == kRaised;
 }
 
 bool TSingleInstance::HandOver(int answerMs) {
     if (FName.isEmpty()) {
         std::fprintf(stderr,
                      "vtclock: no private folder for the single-instance socket (neither "
-                     "XDG_RUNTIME_DIR nor %s/vtclock-%u is this user's alone); a second start "
+                     "/run/user/%u nor /tmp/vtclock-%u is this user's alone); a second start "
                      "will not find this copy\n",
-                     qPrintable(QDir::tempPath()), static_cast<unsigned>(::geteuid()));
+                     static_cast<unsigned>(::geteuid()), static_cast<unsigned>(::geteuid()));
         return false;
     }
     QLockFile lock(FName + QStringLiteral(".lock"));

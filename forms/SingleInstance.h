@@ -17,7 +17,9 @@ class TSingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    explicit TSingleInstance(const QString& settingsPath, QObject* parent = nullptr);
+    // The socket in PrivateFolder(), or in `folder`.
+    explicit TSingleInstance(const QString& settingsPath);
+    TSingleInstance(const QString& settingsPath, const QString& folder, QObject* parent = nullptr);
     ~TSingleInstance() override;
 
     // True when a running copy on the same settings file answered that it came to the
@@ -28,16 +30,23 @@ public:
     // Whether another copy has taken the requests over since, as a start does when this
     // copy did not answer in time (it was stopped, or hung for a while).
     bool TakenOver() const;
-    // Asks the copy that holds the name to come to the front; true when it did.
+    // Asks the copy that holds the name to come to the front; true when it did. A copy
+    // too busy to take the request (its queue full, or stopped for a moment) is asked
+    // again until `answerMs` have passed.
     bool RaiseRunningCopy(int answerMs = 2000);
+    // Whether there is a folder for the name at all: without one, later starts cannot
+    // find this copy.
+    bool HasName() const { return !FName.isEmpty(); }
 
-    // The socket's full name: a digest of the settings file's full path in this user's
-    // private folder (PrivateFolder), or empty when there is no such folder.
-    static QString ServerName(const QString& settingsPath);
-    // The user's runtime folder when it is theirs alone, else a folder of the program's
-    // own in the system's temporary folder, made for this user; empty when neither is
-    // a folder that only this user owns and can enter.
-    static QString PrivateFolder();
+    // The socket's full name: a digest of the settings file's full path in `folder`, or
+    // empty when there is no folder.
+    static QString ServerName(const QString& settingsPath, const QString& folder);
+    // A folder that every start of this user finds, whatever its environment: the
+    // user's runtime folder (`runtimeRoot`/UID) when it is theirs alone, else
+    // vtclock-UID in `tempRoot`, made for this user where no other user can move it;
+    // empty when neither is a folder that only this user owns and can enter.
+    static QString PrivateFolder(const QString& runtimeRoot = QStringLiteral("/run/user"),
+                                 const QString& tempRoot = QStringLiteral("/tmp"));
 
     // How many requests are answered at the same time; more are turned away.
     static constexpr int kMostConnections = 8;

@@ -176,6 +176,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
         <translation>%1، الوقت مُزاح بمقدار %2</translation>
     </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>تعذّر الحصول على مجلد خاص لاسم النسخة الوحيدة من الساعة، لذا سيفتح تشغيل آخر للساعة نافذة ثانية على ملف الإعدادات نفسه.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>
@@ -186,6 +190,14 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>The file is write-protected.</source>
         <translation>الملف محمي من الكتابة.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
+        <translation>الملف رابط إلى ملف يملكه مستخدم آخر، لذا لا تتم قراءته ولا استبداله.</translation>
+    </message>
+    <message>
+        <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
+        <translation>الملف رابط في مجلد يمكن لمستخدمين آخرين تغييره، لذا لا تتم قراءته ولا استبداله.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
         <translation>%1, um %2 verschoben</translation>
     </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Für den Namen, unter dem spätere Starts diese Uhr finden, ließ sich kein privater Ordner anlegen. Ein weiterer Start öffnet daher ein zweites Fenster mit derselben Einstellungsdatei.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>
@@ -182,6 +186,14 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
     <message>
         <source>The file is write-protected.</source>
         <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
+        <translation>Die Datei ist eine Verknüpfung zur Datei eines anderen Benutzers; sie wird daher weder gelesen noch ersetzt.</translation>
+    </message>
+    <message>
+        <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
+        <translation>Die Datei ist eine Verknüpfung in einem Ordner, den andere Benutzer ändern dürfen; sie wird daher weder gelesen noch ersetzt.</translation>
     </message>
 </context>
 <context>

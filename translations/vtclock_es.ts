@@ -172,6 +172,10 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
         <translation>%1, hora desplazada %2</translation>
     </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>No se pudo obtener una carpeta privada para el nombre de instancia única del reloj, así que otro inicio del reloj abrirá una segunda ventana con el mismo archivo de configuración.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>
@@ -182,6 +186,14 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
     <message>
         <source>The file is write-protected.</source>
         <translation>El archivo está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
+        <translation>El archivo es un enlace a un archivo de otro usuario, por lo que no se lee ni se reemplaza.</translation>
+    </message>
+    <message>
+        <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
+        <translation>El archivo es un enlace en una carpeta que otros usuarios pueden modificar, por lo que no se lee ni se reemplaza.</translation>
     </message>
 </context>
 <context>

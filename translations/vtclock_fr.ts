@@ -25,7 +25,7 @@
         <source>No web browser could be started. The address is:
 
 %1</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est :
+        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est&#xa0;:
 
 %1</translation>
     </message>
@@ -48,7 +48,7 @@
     <message>
         <source>HINT: to see the date, <byte value="xd"/>
 press left mouse button on the clock</source>
-        <translation>ASTUCE : pour voir la date, maintenez le bouton<byte value="xd"/>
+        <translation>ASTUCE&#xa0;: pour voir la date, maintenez le bouton<byte value="xd"/>
 gauche de la souris sur l&apos;horloge</translation>
     </message>
 </context>
@@ -84,13 +84,13 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>The settings file holds %1 clocks; a window shows at most %2. The first %2 are shown, and the others are kept in the file as they are.</source>
-        <translation>Le fichier de réglages contient %1 horloges ; une fenêtre en affiche au plus %2. Les %2 premières sont affichées, les autres restent telles quelles dans le fichier.</translation>
+        <translation>Le fichier de réglages contient %1 horloges&#x202f;; une fenêtre en affiche au plus %2. Les %2 premières sont affichées, les autres restent telles quelles dans le fichier.</translation>
     </message>
     <message numerus="yes">
         <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
         <translation>
-            <numerusform>La base des fuseaux horaires a changé depuis l&apos;enregistrement des horloges, et %n horloge n&apos;a pas pu être associée à son fuseau par son nom. Elle affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre : choisissez de nouveau son fuseau avec « Choisir le fuseau horaire ».</numerusform>
-            <numerusform>La base des fuseaux horaires a changé depuis l&apos;enregistrement des horloges, et %n horloges n&apos;ont pas pu être associées à leur fuseau par leur nom. Chacune affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre : choisissez de nouveau son fuseau avec « Choisir le fuseau horaire ».</numerusform>
+            <numerusform>La base des fuseaux horaires a changé depuis l&apos;enregistrement des horloges, et %n horloge n&apos;a pas pu être associée à son fuseau par son nom. Elle affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre&#xa0;: choisissez de nouveau son fuseau avec «&#xa0;Choisir le fuseau horaire&#xa0;».</numerusform>
+            <numerusform>La base des fuseaux horaires a changé depuis l&apos;enregistrement des horloges, et %n horloges n&apos;ont pas pu être associées à leur fuseau par leur nom. Chacune affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre&#xa0;: choisissez de nouveau son fuseau avec «&#xa0;Choisir le fuseau horaire&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
@@ -172,16 +172,28 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
         <translation>%1, heure décalée de %2</translation>
     </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Aucun dossier privé n’a pu être obtenu pour le nom d’instance unique de l’horloge : un autre lancement ouvrira donc une seconde fenêtre sur le même fichier de réglages.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>
     <message>
         <source>The file could not be read at start, so it is not replaced.</source>
-        <translation>Le fichier n&apos;a pas pu être lu au démarrage ; il n&apos;est donc pas remplacé.</translation>
+        <translation>Le fichier n&apos;a pas pu être lu au démarrage&#x202f;; il n&apos;est donc pas remplacé.</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>
         <translation>Le fichier est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
+        <translation>Le fichier est un lien vers un fichier d’un autre utilisateur ; il n’est donc ni lu ni remplacé.</translation>
+    </message>
+    <message>
+        <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
+        <translation>Le fichier est un lien dans un dossier que d’autres utilisateurs peuvent modifier ; il n’est donc ni lu ni remplacé.</translation>
     </message>
 </context>
 <context>
@@ -200,11 +212,11 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>Alias:</source>
-        <translation>Alias :</translation>
+        <translation>Alias&#xa0;:</translation>
     </message>
     <message>
         <source>No zone matches “%1”</source>
-        <translation>Aucun fuseau ne correspond à « %1 »</translation>
+        <translation>Aucun fuseau ne correspond à «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 </TS>

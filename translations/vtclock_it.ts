@@ -172,6 +172,10 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
         <translation>%1, ora spostata di %2</translation>
     </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Impossibile ottenere una cartella privata per il nome di istanza unica dell&apos;orologio: un altro avvio aprirà quindi una seconda finestra sullo stesso file di impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>
@@ -182,6 +186,14 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
     <message>
         <source>The file is write-protected.</source>
         <translation>Il file è protetto da scrittura.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
+        <translation>Il file è un collegamento al file di un altro utente, quindi non viene né letto né sostituito.</translation>
+    </message>
+    <message>
+        <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
+        <translation>Il file è un collegamento in una cartella che altri utenti possono modificare, quindi non viene né letto né sostituito.</translation>
     </message>
 </context>
 <context>

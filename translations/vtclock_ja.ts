@@ -171,6 +171,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
         <translation>%1、%2 ずらした時刻を表示中</translation>
     </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>この時計の単一インスタンス名に使う専用フォルダーを用意できなかったため、もう一度起動すると同じ設定ファイルで 2 つ目のウィンドウが開きます。</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>
@@ -181,6 +185,14 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>The file is write-protected.</source>
         <translation>ファイルは書き込み禁止です。</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
+        <translation>このファイルは別のユーザーのファイルへのリンクのため、読み込みも置き換えも行いません。</translation>
+    </message>
+    <message>
+        <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
+        <translation>このファイルは他のユーザーが変更できるフォルダー内のリンクのため、読み込みも置き換えも行いません。</translation>
     </message>
 </context>
 <context>

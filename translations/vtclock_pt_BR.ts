@@ -172,6 +172,10 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
         <translation>%1, horário deslocado em %2</translation>
     </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Não foi possível obter uma pasta privada para o nome de instância única do relógio; por isso, outra execução abrirá uma segunda janela com o mesmo arquivo de configurações.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>
@@ -182,6 +186,14 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
     <message>
         <source>The file is write-protected.</source>
         <translation>O arquivo está protegido contra gravação.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
+        <translation>O arquivo é um link para um arquivo de outro usuário, por isso não é lido nem substituído.</translation>
+    </message>
+    <message>
+        <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
+        <translation>O arquivo é um link em uma pasta que outros usuários podem alterar, por isso não é lido nem substituído.</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
         <translation>%1, время сдвинуто на %2</translation>
     </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Не удалось получить личную папку для имени единственного экземпляра часов, поэтому при следующем запуске откроется второе окно с тем же файлом настроек.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>
@@ -183,6 +187,14 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>The file is write-protected.</source>
         <translation>Файл защищён от записи.</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
+        <translation>Файл является ссылкой на файл другого пользователя, поэтому он не читается и не заменяется.</translation>
+    </message>
+    <message>
+        <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
+        <translation>Файл является ссылкой в папке, которую могут изменять другие пользователи, поэтому он не читается и не заменяется.</translation>
     </message>
 </context>
 <context>

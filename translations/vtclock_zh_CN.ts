@@ -171,6 +171,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
         <translation>%1，时间已偏移 %2</translation>
     </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>无法为此时钟的单实例名称获取私有文件夹，因此再次启动时钟会以同一设置文件打开第二个窗口。</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>
@@ -181,6 +185,14 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>The file is write-protected.</source>
         <translation>该文件受写保护。</translation>
+    </message>
+    <message>
+        <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
+        <translation>该文件是指向其他用户文件的链接，因此既不会读取也不会替换。</translation>
+    </message>
+    <message>
+        <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
+        <translation>该文件是位于其他用户可修改的文件夹中的链接，因此既不会读取也不会替换。</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,22 @@ enum class TLinks {
 
 // Replaces the file at `path` with a temporary file written beside it, flushed to disk
 // and renamed over it; the folder is flushed after. The new file keeps the old one's
-// mode and, where permitted, owner and group. Temporaries that an earlier save left
-// behind are removed. On failure errno tells why.
+// mode and, where permitted, owner and group; a new file gets what the umask leaves of
+// 0666. A companion (`companionOf`, the file it goes with) is never more readable or
+// writable than that file: a copy of a private file stays private. Temporaries that an
+// earlier save left behind are removed. On failure errno tells why.
 TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                  TLinks links = TLinks::kFollow);
+                                  TLinks links = TLinks::kFollow,
+                                  const std::string& companionOf = {});
+
+// Whether a save may follow what stands at a path, as seen from this user.
+enum class TFileStanding {
+    kOwn,          // the user's file, a link the user made to their own file, or nothing
+    kOthersFile,   // a link to a file another user owns
+    kExposedLink,  // a link in a folder others may write in: anyone there could plant or
+                   // swap it, so where it points says nothing of the user's intent
+};
+TFileStanding StandingOf(const std::string& path);
 
 // Files the program reads are small; anything larger than this is not one of them.
 inline constexpr std::size_t kMostFileBytes = 16 * 1024 * 1024;

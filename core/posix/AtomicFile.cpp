@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <random>
 
 namespace vt {
 
@@ -22,8 +22,7 @@ namespace {
 // and of a form no file of the user's has, so that a later save can tell a leftover of
 // its own from a user's "NAME.backup" or "NAME.old1" and from the program's side files.
 constexpr char kTemporaryMark[] = ".vtclock-save-";
-constexpr char kRandomPattern[] = "XXXXXX";
-constexpr std::size_t kRandomLength = sizeof kRandomPattern - 1;
+constexpr std::size_t kRandomLength = 6;
 // A temporary older than this belongs to no save still under way.
 constexpr time_t kStaleSeconds = 60;
 
@@ -96,6 +95,41 @@ void RemoveStaleTemporaries(const std::string& file) {
     ::closedir(listing);
 }
 
+// A new temporary beside the file. Unlike mkstemp's, its mode is what the umask leaves
+// of 0666, as for any file the user's programs make.
+int CreateTemporary(const std::string& prefix, std::string& name) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device entropy;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (std::size_t i = 0; i < kRandomLength; ++i) {
+            name += kLetters[pick(entropy)];
+        }
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// The permission bits a companion of `file` may have at most: the file's own, and the
+// owner's reading and writing, which the program needs to save it again.
+mode_t CompanionCeiling(const std::string& file) {
+    struct stat info {};
+    if (file.empty() || ::stat(file.c_str(), &info) != 0) {
+        return 07777;
+    }
+    return (info.st_mode & 0777) | S_IRUSR | S_IWUSR;
+}
+
+bool OthersMayWrite(const struct stat& folder) {
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 void SyncDirectory(const std::string& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -106,43 +140,72 @@ void SyncDirectory(const std::string& dir) {
 
 }  // namespace
 
-TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes, TLinks links) {
+TFileStanding StandingOf(const std::string& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+        return TFileStanding::kOwn;
+    }
+    const uid_t me = ::geteuid();
+    // In a sticky folder only the link's owner may replace it: a link of the user's own
+    // there stays as they made it.
+    struct stat folder {};
+    if (::stat(DirectoryOf(path).c_str(), &folder) != 0 ||
+        (OthersMayWrite(folder) && !((folder.st_mode & S_ISVTX) != 0 && link.st_uid == me))) {
+        return TFileStanding::kExposedLink;
+    }
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0 && target.st_uid != me) {
+        return TFileStanding::kOthersFile;
+    }
+    return TFileStanding::kOwn;
+}
+
+TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes, TLinks links,
+                                  const std::string& companionOf) {
     struct stat old {};
-    const bool isLink = ::lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode);
-    const bool replaceLink = isLink && links == TLinks::kReplace;
-    const std::string file = replaceLink ? path : FileToReplace(path);
-    if (!replaceLink && IsWriteProtected(file)) {
+    const bool found = ::lstat(path.c_str(), &old) == 0;
+    const bool isLink = found && S_ISLNK(old.st_mode);
+    // A file of the program's own has its place taken by whatever stands there: a link,
+    // or a FIFO or socket that would keep it from ever being saved.
+    const bool replaceWhatStands =
+        links == TLinks::kReplace && found && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode);
+    // Never through a link someone else may have put there, or to another user's file.
+    if (isLink && !replaceWhatStands && StandingOf(path) != TFileStanding::kOwn) {
+        errno = EPERM;
+        return TWriteOutcome::kWriteProtected;
+    }
+    const std::string file = replaceWhatStands ? path : FileToReplace(path);
+    if (!replaceWhatStands && IsWriteProtected(file)) {
         errno = EACCES;
         return TWriteOutcome::kWriteProtected;
     }
-    // A replaced link says nothing of the new file's mode or owner.
-    const bool existed = !replaceLink && ::stat(file.c_str(), &old) == 0;
+    // What was replaced says nothing of the new file's mode or owner.
+    const bool existed = !replaceWhatStands && ::stat(file.c_str(), &old) == 0;
     RemoveStaleTemporaries(file);
     const std::string dir = DirectoryOf(file);
-    const std::string pattern = (dir == "/" ? "" : dir) + "/" +
-                                TemporaryPrefixOf(file.substr(file.rfind('/') + 1)) +
-                                kRandomPattern;
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary;
+    const int fd = CreateTemporary(
+        (dir == "/" ? "" : dir) + "/" + TemporaryPrefixOf(file.substr(file.rfind('/') + 1)),
+        temporary);
     if (fd < 0) {
         return TWriteOutcome::kFailed;
     }
-    // mkstemp makes the file private; a new settings file is as readable as any other,
-    // a replaced one keeps what its owner chose.
+    // A replaced file keeps what its owner chose; a new one has the umask's mode.
+    struct stat made {};
+    ::fstat(fd, &made);
+    mode_t mode = made.st_mode & 07777;
     if (existed) {
-        ::fchmod(fd, old.st_mode & 07777);
+        mode = old.st_mode & 07777;
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
             (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // the group, at least
         }
-    } else {
-        ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
     }
+    ::fchmod(fd, mode & CompanionCeiling(companionOf));
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.data(), file.c_str()) != 0) {
+    if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary.data());
+        ::unlink(temporary.c_str());
         errno = error;
         return TWriteOutcome::kFailed;
     }

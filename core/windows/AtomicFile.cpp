@@ -76,7 +76,10 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 // Links: symlinks need privileges on Windows and ReplaceFileW replaces the link itself,
 // which is what a file of the program's own wants; the user's own file behaves alike.
-TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes, TLinks) {
+// A new file's rights come from its folder's inheritable ones, which already give a
+// companion its settings file's.
+TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes, TLinks,
+                                  const std::string&) {
     if (IsWriteProtected(path)) {
         return TWriteOutcome::kWriteProtected;
     }
@@ -102,6 +105,11 @@ TWriteOutcome WriteFileAtomically(const std::string& path, std::string_view byte
         return TWriteOutcome::kFailed;
     }
     return TWriteOutcome::kWritten;
+}
+
+// Links need privileges on Windows, and files are kept from other users by their rights.
+TFileStanding StandingOf(const std::string&) {
+    return TFileStanding::kOwn;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes) {

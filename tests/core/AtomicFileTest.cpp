@@ -22,6 +22,16 @@ namespace fs = std::filesystem;
 
 constexpr char kOld[] = "1\r\nF\r\nkeep me\r\n";
 
+// The process's umask for the length of a test.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : FOld(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(FOld); }
+
+private:
+    mode_t FOld;
+};
+
 class AtomicFile : public testing::Test {
 protected:
     void SetUp() override { path = dir + "/VtClock.cfg"; }
@@ -37,6 +47,7 @@ protected:
 };
 
 TEST_F(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
+    ScopedUmask mask(022);
     ASSERT_EQ(WriteFileAtomically(path, "old\r\n"), TWriteOutcome::kWritten);
     EXPECT_EQ(Mode(path), 0644u) << "a new file is as readable as any other";
     ASSERT_EQ(WriteFileAtomically(path, "new\r\n"), TWriteOutcome::kWritten);
@@ -64,6 +75,7 @@ TEST_F(AtomicFile, KeepsTheFilesModeAndWritesThroughALink) {
 // The program's own side files are never written through a link: one planted in their
 // place, pointing at a file of the user's, is replaced by a file of its own.
 TEST_F(AtomicFile, ASideFileReplacesALinkRatherThanItsTarget) {
+    ScopedUmask mask(022);
     const std::string profile = dir + "/profile";
     std::ofstream(profile) << "export PATH\n";
     chmod(profile.c_str(), 0600);
@@ -77,6 +89,114 @@ TEST_F(AtomicFile, ASideFileReplacesALinkRatherThanItsTarget) {
     fs::create_symlink("nowhere", path + ".bak");
     EXPECT_EQ(WriteFileAtomically(path + ".bak", "b", TLinks::kReplace), TWriteOutcome::kWritten);
     EXPECT_FALSE(fs::exists(dir + "/nowhere")) << "a dangling link makes no file at its target";
+}
+
+// A new file is made as the user's other programs make theirs, and a copy of a file or
+// a file that goes with it never lets anyone read what the file itself keeps private.
+TEST_F(AtomicFile, NewFilesFollowTheUmaskAndCompanionsAreNoMoreOpenThanTheirFile) {
+    struct TCase {
+        mode_t umask;
+        mode_t fileMode;         // the settings file's, set after it is made
+        mode_t companionBefore;  // an existing companion's; 0 for none
+        mode_t fileExpected;
+        mode_t companionExpected;
+    };
+    const TCase cases[] = {
+        {022, 0644, 0, 0644, 0644},     // as most users have it
+        {077, 0600, 0, 0600, 0600},     // a private umask: nothing readable by others
+        {022, 0600, 0, 0644, 0600},     // a private file made so by hand
+        {022, 0600, 0644, 0644, 0600},  // an older, wider companion is narrowed
+        {002, 0640, 0, 0664, 0640},     // group-readable only
+        {022, 0644, 0600, 0644, 0600},  // a companion the user narrowed stays so
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << "umask " << c.umask << ", file "
+                                        << c.fileMode << ", companion " << c.companionBefore);
+        fs::remove(path);
+        const std::string companion = path + ".zones";
+        fs::remove(companion);
+        ScopedUmask mask(c.umask);
+        ASSERT_EQ(WriteFileAtomically(path, kOld), TWriteOutcome::kWritten);
+        EXPECT_EQ(Mode(path), c.fileExpected & ~c.umask & 0666) << "a new file";
+        chmod(path.c_str(), c.fileMode);
+        if (c.companionBefore != 0) {
+            std::ofstream(companion) << "x";
+            chmod(companion.c_str(), c.companionBefore);
+        }
+        ASSERT_EQ(WriteFileAtomically(companion, "names\n", TLinks::kReplace, path),
+                  TWriteOutcome::kWritten);
+        EXPECT_EQ(Mode(companion), c.companionExpected);
+        ASSERT_EQ(WriteFileAtomically(path, "new\r\n"), TWriteOutcome::kWritten);
+        EXPECT_EQ(Mode(path), c.fileMode) << "a replaced file keeps its mode";
+    }
+}
+
+// A save follows a link only where the user made it to a file of their own: never to
+// another user's file, and never from a folder where others could have planted the
+// link or may swap it. There the target is left as it is.
+struct TLinkCase {
+    const char* what;
+    mode_t folderMode;  // the folder the link stands in
+    bool othersTarget;  // the target belongs to another user (needs root to make)
+    TFileStanding standing;
+};
+
+void CheckLink(const std::string& dir, const TLinkCase& c) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = dir + "/program";
+    const std::string target = dir + "/secret";
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    std::ofstream(target) << "not the user's clocks\n";
+    chmod(target.c_str(), 0600);
+    if (c.othersTarget) {
+        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+    }
+    const std::string link = folder + "/VtClock.cfg";
+    fs::create_symlink(target, link);
+    chmod(folder.c_str(), c.folderMode);
+    EXPECT_EQ(StandingOf(link), c.standing);
+    const TWriteOutcome outcome = WriteFileAtomically(link, "1\r\nF\r\n\r\n");
+    if (c.standing == TFileStanding::kOwn) {
+        EXPECT_EQ(outcome, TWriteOutcome::kWritten);
+        EXPECT_EQ(ReadWholeFile(target), "1\r\nF\r\n\r\n") << "written through";
+    } else {
+        EXPECT_EQ(outcome, TWriteOutcome::kWriteProtected);
+        EXPECT_EQ(ReadWholeFile(target), "not the user's clocks\n") << "left as it was";
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    chmod(folder.c_str(), 0755);
+}
+
+TEST_F(AtomicFile, FollowsOnlyALinkTheUserMadeToTheirOwnFile) {
+    const TLinkCase cases[] = {
+        {"the user's own link, in their own folder", 0755, false, TFileStanding::kOwn},
+        {"a link in a folder others may write in", 0777, false, TFileStanding::kExposedLink},
+        {"a link in a folder its group may write in", 0775, false, TFileStanding::kExposedLink},
+        {"the user's own link in a sticky shared folder", 01777, false, TFileStanding::kOwn},
+    };
+    for (const TLinkCase& c : cases) {
+        CheckLink(dir, c);
+    }
+    EXPECT_EQ(StandingOf(dir + "/missing"), TFileStanding::kOwn) << "a new file is the user's";
+}
+
+TEST_F(AtomicFile, NeverWritesThroughALinkToAnotherUsersFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making a file of another user's needs root";
+    }
+    CheckLink(dir, {"a link to another user's file", 0755, true, TFileStanding::kOthersFile});
+}
+
+// A FIFO or socket where a side file belongs would keep it from ever being saved.
+TEST_F(AtomicFile, ASideFileTakesThePlaceOfAFifo) {
+    const std::string side = path + ".window";
+    ASSERT_EQ(mkfifo(side.c_str(), 0600), 0);
+    EXPECT_EQ(WriteFileAtomically(side, "state\n", TLinks::kReplace), TWriteOutcome::kWritten);
+    EXPECT_EQ(ReadWholeFile(side), "state\n");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(WriteFileAtomically(path, "x"), TWriteOutcome::kWriteProtected)
+        << "the user's own file is never replaced by something else";
 }
 
 TEST_F(AtomicFile, LeavesAWriteProtectedFileAlone) {

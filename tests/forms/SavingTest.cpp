@@ -2,12 +2,15 @@
 // and what the user is told when a save fails; what a start does with more clocks than
 // a window shows; where the window comes back.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "FormFixture.h"
+#include "core/settings/SavedZoneNames.h"
 #include "forms/WindowState.h"
 #include "forms/frmTZSelect.h"
 
@@ -201,6 +204,57 @@ TEST_F(Saving, TheWindowComesBackAsItWasLeft) {
     EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().x();
     EXPECT_TRUE(form->OnTop->isChecked());
     EXPECT_FALSE(form->LocalClock()->AM_PM);
+}
+
+// A settings file that is a link someone else may have planted (in a folder others may
+// write in) is neither read nor written through; the user is told once, the clocks on
+// screen stay. The same link in the user's own folder is followed.
+TEST_F(Saving, ALinkOthersMayHavePlantedIsNeitherReadNorWrittenThrough) {
+    const std::string target = temp / "elsewhere.txt";
+    std::ofstream(target) << "5\r\nF\r\nsomeone's secret\r\n";
+    std::filesystem::create_symlink(target, SettingsPath());
+    const std::string folder = std::filesystem::path(SettingsPath()).parent_path();
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    auto form = Start();
+    EXPECT_TRUE(form->Clocks().empty()) << "nothing read through the link";
+    form->AddItemClick(form.get());
+    ChooseZone(*form, form->Clocks().front(), 2, QStringLiteral("Tokyo office"));
+    ASSERT_TRUE(Saved(*form));
+    RightClick(*form, form->Clocks().front());
+    form->FormatItem->trigger();
+    ASSERT_TRUE(Saved(*form));
+    EXPECT_EQ(form->Clocks().size(), 1u) << "the clocks on screen stay";
+    form->close();
+    ::chmod(folder.c_str(), 0700);
+    ASSERT_EQ(messages.size(), 1u) << "told once";
+    EXPECT_NE(messages[0].find("link"), std::string::npos) << messages[0];
+    EXPECT_EQ(test::FileBytes(target), "5\r\nF\r\nsomeone's secret\r\n");
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath() + ".bak")) << "no copy of it either";
+
+    // In a folder of the user's own, the same link is theirs: read and written through.
+    form = Start();
+    ASSERT_EQ(form->Clocks().size(), 1u);
+    form->close();
+    EXPECT_TRUE(std::filesystem::is_symlink(SettingsPath()));
+    EXPECT_EQ(test::FileBytes(target), "5\r\nF\r\nsomeone's secret\r\n");
+}
+
+// A private settings file's backup and side files are as private as the file.
+TEST_F(Saving, ThePrivateFilesCompanionsArePrivateToo) {
+    std::ofstream(SettingsPath()) << "2\nT\nTokyo office\n";  // edited by hand: backed up
+    ASSERT_EQ(::chmod(SettingsPath().c_str(), 0600), 0);
+    const mode_t before = ::umask(022);
+    auto form = Start();
+    form->PlaceAtStart();
+    form->move(120, 80);
+    ASSERT_TRUE(Saved(*form));
+    form->close();
+    ::umask(before);
+    for (const std::string suffix : {"", ".bak", +kZoneNamesSuffix, +kWindowStateSuffix}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((SettingsPath() + suffix).c_str(), &info), 0) << suffix;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << "VtClock.cfg" << suffix;
+    }
 }
 
 TEST(WindowStateFile, ReadsOnlyWhatItWrites) {
