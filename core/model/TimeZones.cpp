@@ -13,9 +13,10 @@ namespace {
 
 constexpr DWORD kNameChars = 100;
 constexpr DWORD kValueBytes = 100;
-// A display name is read in UTF-8: 100 characters, the terminator included, take up to
-// four bytes each.
+// Names are read in UTF-8: 100 characters, the terminator included, take up to four
+// bytes each.
 constexpr DWORD kDisplayBytes = 4 * kNameChars;
+constexpr DWORD kKeyNameBytes = 4 * kNameChars;
 
 // The UTF-16 units `utf8` takes, as the system counts a text's characters.
 std::size_t Utf16Units(std::string_view utf8) {
@@ -56,18 +57,21 @@ bool GetTimeZones(TRegistry& registry, TTimeZoneList& zones) {
         return false;
     }
     try {
-        char name[kNameChars];
+        char name[kKeyNameBytes];
         for (DWORD index = 0;; ++index) {
-            DWORD nameChars = kNameChars;
-            const LONG answer = registry.RegEnumKeyExA(database.get(), index, name, &nameChars);
+            DWORD nameBytes = kKeyNameBytes;
+            const LONG answer = registry.RegEnumKeyExA(database.get(), index, name, &nameBytes);
             if (answer == ERROR_NO_MORE_ITEMS) {
                 break;
             }
-            if (answer != ERROR_SUCCESS) {
+            const std::string_view keyName(name, strnlen(name, kKeyNameBytes));
+            // A name is as long as its characters, in any script: what a 100-character
+            // buffer holds with its terminator.
+            if (answer != ERROR_SUCCESS || Utf16Units(keyName) >= kNameChars) {
                 continue;  // a name that cannot be delivered only skips its index
             }
             auto zone = std::make_unique<TTimeZoneInfo>();
-            zone->KeyName.assign(name, strnlen(name, kNameChars));
+            zone->KeyName.assign(keyName);
             if (const TRegistryKey zoneKey(registry, database.get(), zone->KeyName.c_str());
                 zoneKey) {
                 ReadZoneValues(registry, zoneKey.get(), *zone);

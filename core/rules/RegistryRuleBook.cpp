@@ -57,11 +57,11 @@ TYearEntry ReadYearEntry(TRegistry& registry, const std::string& zoneKey, int ye
     }
     const std::optional<int> first = Year(registry, table, "FirstEntry");
     const std::optional<int> last = Year(registry, table, "LastEntry");
-    if (!first || !last || *first > *last) {
-        return {};
-    }
-    return {true,
-            Value<kTziValueSize>(registry, table, std::to_string(std::clamp(year, *first, *last)))};
+    // Ends that cannot be trusted cost only the years beyond them: a year with an entry
+    // of its own still has it.
+    const bool ends = first && last && *first <= *last;
+    const int entry = ends ? std::clamp(year, *first, *last) : year;
+    return {true, Value<kTziValueSize>(registry, table, std::to_string(entry))};
 }
 
 }  // namespace
@@ -101,7 +101,11 @@ bool TRegistryRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
         if (!zone.yearly) {
             continue;
         }
-        const int year = ZoneYearAt(entry->TZI, now);
+        // The year is decided by the rules the catalogue gave the zone, never by the
+        // year's own: where those move the zone west across its new year (Volgograd,
+        // 2019 to 2020), the moment would fall in one year by the old rules and in the
+        // other by the new, and the rules would flip at every refresh.
+        const int year = ZoneYearAt(*zone.own, now);
         if (year != zone.year) {
             const TYearEntry found = ReadYearEntry(*FRegistry, entry->KeyName, year);
             if (!found.table) {
@@ -120,8 +124,8 @@ bool TRegistryRuleBook::Refresh(TTimeZoneList& zones, sys_seconds now) {
                 changed = true;
             }
         }
-        FValidFrom = std::max(FValidFrom, NewYear(entry->TZI, zone.year));
-        FValidUntil = std::min(FValidUntil, NewYear(entry->TZI, zone.year + 1));
+        FValidFrom = std::max(FValidFrom, NewYear(*zone.own, zone.year));
+        FValidUntil = std::min(FValidUntil, NewYear(*zone.own, zone.year + 1));
     }
     return changed;
 }

@@ -41,6 +41,22 @@ std::optional<std::vector<std::string_view>> Lines(std::string_view text) {
     return lines;
 }
 
+// A registry key's name, as Windows names its zones ("Tokyo Standard Time",
+// "W. Europe Standard Time", in any script): no path, no control character.
+bool IsRegistryKeyName(std::string_view name) {
+    return !name.empty() && name.size() <= 1024 && name.front() != ' ' &&
+           std::none_of(name.begin(), name.end(), [](char c) {
+               const auto byte = static_cast<unsigned char>(c);
+               return byte < 0x20 || byte == 0x7F || c == '/' || c == '\\';
+           });
+}
+
+// A name the companion keeps: a tz zone's, which the finder may look up as a file
+// below the database's folder, or a registry key's, which it only compares.
+bool IsZoneName(const std::string& name) {
+    return IsSafeZoneName(name) || IsRegistryKeyName(name);
+}
+
 // What identifies a record in both files: its index line as written, and its alias.
 std::string RecordKey(const TSavedClock& clock) {
     return IndexLine(clock) + '\t' + CleanAlias(clock.alias);
@@ -50,7 +66,7 @@ void NameRecord(TSavedClock& clock, std::string_view name) {
     // The mark alone: a record whose position came from another catalogue, with no name.
     const bool unsure = !name.empty() && name.front() == kUnsureMark;
     const std::string bare(unsure ? name.substr(1) : name);
-    clock.zoneName = IsSafeZoneName(bare) ? bare : std::string();
+    clock.zoneName = IsZoneName(bare) ? bare : std::string();
     clock.zoneUnsure = unsure;
 }
 
@@ -83,7 +99,7 @@ std::string WriteZoneNames(const std::vector<TSavedClock>& clocks, std::string_v
 std::string ZoneNameEntries(std::span<const TSavedClock> clocks) {
     std::string out;
     for (const TSavedClock& clock : clocks) {
-        const bool named = IsSafeZoneName(clock.zoneName);
+        const bool named = IsZoneName(clock.zoneName);
         out += RecordKey(clock) + '\t';
         // Unsure without a name too: the catalogue this file vouches for is not the one
         // the record's position counts in.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "core/model/TziValue.h"
 #include "core/rules/RegistryRuleBook.h"
@@ -115,14 +116,26 @@ TEST_F(RegistryRuleBookTest, EachYearHasItsOwnEntryTheEndsHoldBeyond) {
     EXPECT_EQ(rules("Missing", 2027), std::nullopt);
     EXPECT_EQ(registry->OpenKeys(), 0u) << "every opened key is closed";
 
-    // A damaged table gives no rules rather than wrong ones.
+    // Damage costs what is damaged, no more: no rules rather than wrong ones where the
+    // table cannot say, the year's own entry wherever there is one.
     auto& table = registry->keys[kZones + "\\Yearly\\Dynamic DST"];
     table["2027"].pop_back();
     EXPECT_EQ(rules("Yearly", 2027), std::nullopt) << "a short entry";
-    table["FirstEntry"] = Dword(2029);
-    EXPECT_EQ(rules("Yearly", 2028), std::nullopt) << "first after last";
-    table["FirstEntry"] = {1, 2};
-    EXPECT_EQ(rules("Yearly", 2028), std::nullopt) << "a short number";
+    EXPECT_EQ(rules("Yearly", 2028), from2028) << "the next year's entry";
+    for (const auto& [what, first, last] :
+         {std::tuple{"first after last", Dword(2029), Dword(2028)},
+          std::tuple{"a short number", std::vector<BYTE>{1, 2}, Dword(2028)},
+          std::tuple{"no last entry", Dword(2026), std::vector<BYTE>{}}}) {
+        SCOPED_TRACE(what);
+        table["FirstEntry"] = first;
+        table["LastEntry"] = last;
+        if (last.empty()) {
+            table.erase("LastEntry");
+        }
+        EXPECT_EQ(rules("Yearly", 2028), from2028) << "a year with an entry keeps it";
+        EXPECT_EQ(rules("Yearly", 2026), none);
+        EXPECT_EQ(rules("Yearly", 2040), std::nullopt) << "beyond the entries: none";
+    }
 }
 
 TEST_F(RegistryRuleBookTest, RulesFollowTheYearTheZoneIsIn) {
@@ -165,6 +178,41 @@ TEST_F(RegistryRuleBookTest, ADamagedYearCostsThatYearAlone) {
     registry->keys[kZones + "\\Yearly\\Dynamic DST"]["2028"] = Value(y2027);
     book.Refresh(zones, UnixSeconds(2028, 6, 1));
     EXPECT_EQ(zones[0]->TZI, y2027) << "the next year's entry is read";
+}
+
+// Volgograd, 2019 to 2020 (as Wine's registry has it): UTC+4 by 2019's entry, UTC+3 by
+// 2020's and by the zone's own rules. Just after midnight by the old rules it is still
+// 2019 by the new: the year is decided once, by the zone's own rules, so the rules do
+// not flip at every refresh and a run through the new year ends.
+TEST_F(RegistryRuleBookTest, AYearWhoseRulesMoveTheZoneWestAcrossNewYearEnds) {
+    TIME_ZONE_INFORMATION utc4{}, utc3{};
+    utc4.Bias = -240;
+    utc3.Bias = -180;
+    registry->keys[kZones + "\\Volgograd"];
+    registry->keys[kZones + "\\Volgograd\\Dynamic DST"] = {{"FirstEntry", Dword(2019)},
+                                                           {"LastEntry", Dword(2020)},
+                                                           {"2019", Value(utc4)},
+                                                           {"2020", Value(utc3)}};
+    TTimeZoneList volgograd;
+    volgograd.push_back(std::make_unique<TTimeZoneInfo>(TTimeZoneInfo{"Volgograd", "", utc3}));
+    TRegistryRuleBook book(registry);
+    for (const int minute : {0, 30, 59}) {
+        SCOPED_TRACE(minute);
+        book.Reread();
+        volgograd[0]->TZI = utc3;
+        book.Refresh(volgograd, UnixSeconds(2019, 12, 31, 20, minute));
+        const TIME_ZONE_INFORMATION first = volgograd[0]->TZI;
+        EXPECT_FALSE(book.Refresh(volgograd, UnixSeconds(2019, 12, 31, 20, minute)))
+            << "decided once: a second look changes nothing";
+        EXPECT_EQ(volgograd[0]->TZI, first);
+        EXPECT_LT(UnixSeconds(2019, 12, 31, 20, minute), book.NextRefit());
+    }
+    book.Reread();
+    book.Refresh(volgograd, UnixSeconds(2019, 12, 31));
+    EXPECT_EQ(volgograd[0]->TZI, utc4);
+    EXPECT_TRUE(book.RunUntil(volgograd, UnixSeconds(2020, 1, 2)));
+    EXPECT_EQ(volgograd[0]->TZI, utc3);
+    EXPECT_GT(book.NextRefit(), UnixSeconds(2020, 1, 2));
 }
 
 }  // namespace

@@ -14,10 +14,16 @@ namespace vt {
 namespace {
 
 TEST(SavedZoneNames, EachRecordFindsItsOwnName) {
-    const std::vector<TSavedClock> clocks = {{5, true, "Tokyo office", "Asia/Tokyo"},
-                                             {7, false, "", "Europe/Berlin"},
-                                             {9, false, "evil", "../../etc/passwd"},
-                                             {5, true, "Tokyo office", "Asia/Seoul"}};
+    const std::vector<TSavedClock> clocks = {
+        {5, true, "Tokyo office", "Asia/Tokyo"},
+        {7, false, "", "Europe/Berlin"},
+        {9, false, "evil", "../../etc/passwd"},
+        {5, true, "Tokyo office", "Asia/Seoul"},
+        // as Windows names its zones
+        {111, false, "(UTC+09:00) Osaka, Sapporo, Tokyo", "Tokyo Standard Time"},
+        {3, false, "", "W. Europe Standard Time"},
+        {4, false, "", "Москва (зима)"},
+        {6, false, "", "a\\b"}};
     const std::string names = WriteZoneNames(clocks, "cat1");
     auto read = [&](const std::string& settings, const std::string& companion,
                     const char* catalogue) {
@@ -32,8 +38,10 @@ TEST(SavedZoneNames, EachRecordFindsItsOwnName) {
     using Names = std::vector<std::string>;
     const std::string settings = WriteSettings(clocks);
     EXPECT_EQ(read(settings, names, "cat1"),
-              (Names{"Asia/Tokyo", "Europe/Berlin", "", "Asia/Seoul"}))
-        << "a name that is no safe zone name is no name; equal records keep their order";
+              (Names{"Asia/Tokyo", "Europe/Berlin", "", "Asia/Seoul", "Tokyo Standard Time",
+                     "W. Europe Standard Time", "Москва (зима)", ""}))
+        << "a name that is neither a tz zone's nor a registry key's is no name; equal "
+           "records keep their order";
 
     std::string lf = settings;
     for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) {
@@ -69,7 +77,7 @@ TEST(SavedZoneNames, EachRecordFindsItsOwnName) {
         {"empty", ""},
     };
     for (const Case& c : nameless) {
-        EXPECT_EQ(read(settings, c.companion, "cat1"), (Names{"", "", "", ""})) << c.what;
+        EXPECT_EQ(read(settings, c.companion, "cat1"), Names(clocks.size())) << c.what;
     }
 }
 

@@ -94,6 +94,32 @@ TEST(GetTimeZones, UnreadableValuesLeaveFieldsEmpty) {
     EXPECT_EQ(zones[3]->DisplayName, std::string(99, 'e'));
 }
 
+// Key names, too, are counted in characters, not in their UTF-8 bytes: a Russian or
+// Japanese key of 50 or 40 characters is listed, one of 100 characters is not.
+TEST(GetTimeZones, KeyNamesInAnyScriptUpToNinetyNineCharacters) {
+    const auto repeat = [](const std::string& text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) {
+            out += text;
+        }
+        return out;
+    };
+    const std::string russian = repeat("Я", 99);    // 198 bytes
+    const std::string japanese = repeat("東", 99);  // 297 bytes
+    FakeRegistry registry;
+    registry.zones = {{russian, Text("(UTC+03:00)")},
+                      {japanese, Text("(UTC+09:00)")},
+                      {repeat("x", 100), Text("(UTC)")},
+                      {"UTC", Text("(UTC)")}};
+    TTimeZoneList zones;
+    ASSERT_TRUE(GetTimeZones(registry, zones));
+    ASSERT_EQ(zones.size(), 3u) << "the 100-character name alone is skipped";
+    EXPECT_EQ(zones[0]->KeyName, russian);
+    EXPECT_EQ(zones[0]->DisplayName, "(UTC+03:00)");
+    EXPECT_EQ(zones[1]->KeyName, japanese);
+    EXPECT_EQ(zones[2]->KeyName, "UTC");
+}
+
 // Display names are UTF-8, and their limit is the system's: 99 characters in any script.
 TEST(GetTimeZones, DisplayNamesInAnyScriptUpToNinetyNineCharacters) {
     std::string moscow = "(UTC+03:00) ";
