@@ -1,9 +1,5 @@
 #include "core/search/SearchText.h"
 
-#include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -13,22 +9,11 @@
 #include <iterator>
 #include <utility>
 
+#include "core/search/UnicodeFold.h"
+
 namespace vt {
 
 namespace {
-
-// Latin letters that no decomposition takes apart; ICU's Latin-ASCII transliterator
-// knows them too, but costs 20 ms to make.
-const std::pair<UChar32, const char16_t*> kPlainLatin[] = {
-    {u'ø', u"o"},  {u'Ø', u"o"},  {u'ł', u"l"},  {u'Ł', u"l"},  {u'đ', u"d"},
-    {u'Đ', u"d"},  {u'ħ', u"h"},  {u'Ħ', u"h"},  {u'ı', u"i"},  {u'æ', u"ae"},
-    {u'Æ', u"ae"}, {u'œ', u"oe"}, {u'Œ', u"oe"}, {u'þ', u"th"}, {u'Þ', u"th"},
-    {u'ŀ', u"l"},  {u'Ŀ', u"l"},  {u'ð', u"d"},  {u'Ð', u"d"}};
-
-// Dropped rather than read as a blank: "Pei-p'ing" is typed "peiping".
-bool IsApostrophe(UChar32 c) {
-    return c == u'\'' || c == u'`' || c == 0x2018 || c == 0x2019 || c == 0x02BB || c == 0x02BC;
-}
 
 bool IsAscii(std::string_view text) {
     for (const char c : text) {
@@ -37,32 +22,6 @@ bool IsAscii(std::string_view text) {
         }
     }
     return true;
-}
-
-// Decomposed, without marks, case-folded, the plain Latin letters spelled out.
-std::string FoldUnicode(std::string_view text) {
-    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfkd = icu::Normalizer2::getNFKDInstance(status);
-    const icu::UnicodeString decomposed =
-        U_SUCCESS(status) ? nfkd->normalize(unicode, status) : unicode;
-    icu::UnicodeString plain;
-    for (std::int32_t i = 0; i < decomposed.length(); i = decomposed.moveIndex32(i, 1)) {
-        const UChar32 c = decomposed.char32At(i);
-        if (u_charType(c) == U_NON_SPACING_MARK || IsApostrophe(c)) {
-            continue;
-        }
-        const auto* spelled = std::find_if(std::begin(kPlainLatin), std::end(kPlainLatin),
-                                           [c](const auto& entry) { return entry.first == c; });
-        if (spelled != std::end(kPlainLatin)) {
-            plain.append(spelled->second);
-        } else {
-            plain.append(c);
-        }
-    }
-    std::string folded;
-    return plain.foldCase().toUTF8String(folded);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/model/ZoneConversion.h"
 #include "core/search/LocalZoneNames.h"
+#include "core/settings/WindowsZones.h"
 #include "core/tzdb/ZoneFiles.h"
 #include "core/tzdb/ZoneTables.h"
 
@@ -102,10 +103,16 @@ void AddZoneNames(TZoneSearch& search, const std::vector<std::string>& zones,
     }
 }
 
-// Where places are filed: every zone and link name the catalogue has a row for.
+// Where places are filed: every zone and link name the catalogue has a row for, and
+// where the rows are the registry's keys, every tz zone the key stands for.
 void SetRowsOfZones(TZoneSearch& search, const TZoneRows& rows) {
     for (const auto& [zone, row] : rows.Direct()) {
         search.SetRowOfZone(zone, row);
+        for (const std::string_view standsFor : TzZonesOfWindowsKey(zone)) {
+            if (!rows.Row(std::string(standsFor))) {
+                search.SetRowOfZone(std::string(standsFor), row);
+            }
+        }
     }
     for (const auto& [link, target] : rows.Links()) {
         if (const auto row = rows.Row(link)) {

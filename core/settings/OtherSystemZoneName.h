@@ -2,7 +2,7 @@
 // between Windows and Linux: a registry key's tz zone ("W. Europe Standard Time" is
 // "Europe/Berlin", the key's main zone in CLDR's table) and a tz zone's registry key.
 // Through ICU's copy of that table where ICU is built in; elsewhere (the Windows build
-// here, which has no ICU) names are not translated.
+// here, which has no ICU) through the core's own (core/settings/WindowsZones.h).
 #pragma once
 
 #include <string>

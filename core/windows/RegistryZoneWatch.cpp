@@ -1,4 +1,4 @@
-#include "core/windows/RegistryZoneWatch.h"
+#include "core/rules/RegistryZoneWatch.h"
 
 #include "core/model/TimeZones.h"
 #include "core/windows/Win32.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/model/TimeZones.h"
-#include "core/windows/RegistryZoneWatch.h"
+#include "core/rules/RegistryZoneWatch.h"
 #include "core/windows/Win32.h"
 
 namespace {
