@@ -10,5 +10,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # The runtime (libstdc++, libgcc, winpthread) linked in, so a program runs without
-# DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# DLLs beside it; except beside Qt's DLLs, which use the runtime's DLLs: one copy of it
+# in the process (VTCLOCK_SHARED_RUNTIME, as scripts/build-windows.sh sets it).
+if(NOT VTCLOCK_SHARED_RUNTIME)
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()

@@ -3,7 +3,7 @@
 #include <QtGui/QExposeEvent>
 #include <QtWidgets/QWidget>
 
-#include "components/X11Window.h"
+#include "components/NativeStacking.h"
 
 namespace vt {
 
@@ -14,11 +14,12 @@ TSetWindowPosHook hook;
 void ApplyStaysOnTop(QWindow* window, bool onTop) {
     const Qt::WindowFlags flags = onTop ? window->flags() | Qt::WindowStaysOnTopHint
                                         : window->flags() & ~Qt::WindowStaysOnTopHint;
-    // On X11 only the window manager's state changes. Qt's own way, QWindow::setFlags,
-    // also rewrites the window's type and decoration hints, after which some window
-    // managers report the window at 0,0 and the next resize puts it there.
-    // QWidget::setWindowFlags would even destroy and re-create the window.
-    if (!RequestNetWmAbove(window, onTop)) {
+    // Only the stacking changes: on X11 the window manager's state, on Windows the
+    // window's place in the Z order. Qt's own way, QWindow::setFlags, also rewrites the
+    // window's type and decoration hints, after which some X11 window managers report
+    // the window at 0,0 and the next resize puts it there. QWidget::setWindowFlags would
+    // even destroy and re-create the window.
+    if (!RequestNativeAbove(window, onTop)) {
         window->setFlags(flags);
     }
     // Keep the widget's own record of its flags in step, without re-creating it.

@@ -154,10 +154,11 @@ void TClockForm::ShowZoneState(TMyQorClock* clock) {
     QString reason;
     if (const TAddedClock* added = Added(clock); added && added->kept) {
         const TSavedClock& record = *added->kept;
-        const QString zone = QString::fromStdString(!record.zoneName.empty() ? record.zoneName
-                                                    : !record.indexText.empty()
-                                                        ? "#" + record.indexText
-                                                        : "#" + std::to_string(record.zoneIndex));
+        // Built as QString: GCC 12 at -O3 takes "#" + std::string for overlapping copies.
+        const QString zone = !record.zoneName.empty() ? QString::fromStdString(record.zoneName)
+                             : !record.indexText.empty()
+                                 ? QStringLiteral("#") + QString::fromStdString(record.indexText)
+                                 : QStringLiteral("#") + QString::number(record.zoneIndex);
         reason = tr("The zone %1 is not in this system's zone database. The clock is kept "
                     "for when it is back.")
                      .arg(zone);

@@ -1,5 +1,6 @@
 // Tells when the installed zone database changes on disk, as a package update does by
-// putting new files in place. inotify underneath: no timer, no wake-up while idle.
+// putting new files in place. inotify underneath: no timer, no wake-up while idle. On
+// Windows the registry's key is watched instead (forms/windows/ZoneDatabaseWatch.cpp).
 #pragma once
 
 #include <QtCore/QFileSystemWatcher>
@@ -7,8 +8,13 @@
 #include <QtCore/QObject>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "core/model/TimeZones.h"
+#ifdef Q_OS_WIN
+#include "core/rules/RegistryZoneWatch.h"
+#endif
 
 namespace vt {
 
@@ -34,10 +40,15 @@ Q_SIGNALS:
     void Changed();
 
 private:
+#ifdef Q_OS_WIN
+    std::unique_ptr<TRegistryZoneWatch> FRegistry;
+    std::optional<std::filesystem::file_time_type> FChangedAt;
+#else
     QString FDir;
     QString FAbove;  // the folder that holds the database
     QFileSystemWatcher* FWatcher;
     QHash<QString, QString> FWatched;  // each watched name: the folder watched there
+#endif
 };
 
 }  // namespace vt

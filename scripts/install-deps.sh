@@ -7,7 +7,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     libgl-dev libxcb1-dev libicu-dev pkgconf
-    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine
     tzdata libc-bin locales-all python3
     at-spi2-core python3-pyatspi dbus
     dpkg-dev file lintian appstream man-db

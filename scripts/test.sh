@@ -2,7 +2,10 @@
 # Installs what is missing, then builds and runs every test twice: a plain build, and
 # one under AddressSanitizer and UndefinedBehaviorSanitizer. Between them, the core and
 # vtclock-zones are cross-built for 64-bit Windows and their tests run under Wine, built
-# for 32-bit Windows too, and the Debian package is tested.
+# for 32-bit Windows too; the whole clock is built for 64-bit Windows against Qt for
+# Windows (made from Debian's source the first time, then cached) and driven under Wine;
+# and the Debian package is tested. VTCLOCK_SKIP_WINE=1 skips what runs under Wine where
+# Wine cannot start (never under CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +27,11 @@ echo "== Windows cross build of the core, vtclock-zones and their tests (mingw-w
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DVTCLOCK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-windows -j "$jobs"
-scripts/wine-test.sh
+scripts/wine-test.sh || [ $? -eq 77 ]
+echo "== Windows: the whole clock against Qt for Windows, driven under Wine"
+app=$(scripts/build-windows.sh)
+tests/x11/with-x-server.sh tests/wine/with-wine.sh python3 tests/wine/e2e_wine_test.py \
+    "$app" "$PWD/build/artifacts/windows" || [ $? -eq 77 ]
 # The 32-bit build the program was first made as: the core, the tool and the tests
 # compile and link for i686. Running them needs 32-bit Wine (wine32, of the i386
 # architecture), which this machine's package architectures do not include.
@@ -32,10 +39,9 @@ echo "== Windows 32-bit cross build (i686)"
 cmake -S . -B build-windows32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
     -DVTCLOCK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build-windows32 -j "$jobs"
-# What no build here links: the Qt layer's fallbacks for systems without X11 or POSIX
-# signals, compiled on their own so they stay in step with their headers.
-for fallback in components/X11WindowNone.cpp components/ClockChangesNone.cpp \
-    forms/TerminationSignalsNone.cpp; do
+# What no build here links: the Qt layer's fallbacks for systems that are neither Linux
+# nor Windows, compiled on their own so they stay in step with their headers.
+for fallback in components/ClockChangesNone.cpp forms/TerminationSignalsNone.cpp; do
     g++ -std=c++20 -fPIC -fsyntax-only -Wall -Wextra -Werror -I. \
         $(pkg-config --cflags Qt6Widgets) "$fallback"
 done

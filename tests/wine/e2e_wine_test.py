@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""The Windows program as a person uses it, under Wine in a real X server with a window
+manager, driven only by real input (xdotool) and read from the screen (OCR) and from the
+files it leaves beside itself.
+
+Run inside with-x-server.sh and with-wine.sh:  e2e_wine_test.py APP_FOLDER ARTIFACTS
+APP_FOLDER is what scripts/build-windows.sh makes (vtclock.exe with its DLLs); it is
+copied to C:\\Vantri.Clock of the fresh prefix. The local zone is UTC. Screenshots of
+the main steps are kept in ARTIFACTS.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+from vtprogram import Checks, wait_for  # noqa: E402
+
+APP, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:3])
+PREFIX = os.environ["WINEPREFIX"]
+INSTALLED = os.path.join(PREFIX, "drive_c", "Vantri.Clock")
+SETTINGS = os.path.join(INSTALLED, "VtClock.cfg")
+CONVERT = shutil.which("convert-im6.q16") or "convert"
+IMPORT = shutil.which("import-im6.q16") or "import"
+YELLOW = (255, 255, 0)
+TOKYO = 9 * 3600  # Tokyo Standard Time: UTC+9 all year
+
+check = Checks()
+
+
+def run(*args, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, **kwargs).stdout.strip()
+
+
+def xdotool(*args):
+    return run("xdotool", *args)
+
+
+def pause(seconds=0.3):
+    """A person's pause between input events; what the program shows is waited for on the
+    condition."""
+    time.sleep(seconds)
+
+
+def windows():
+    """The program's visible windows: id -> (x, y, width, height)."""
+    found = {}
+    for wid in run("xdotool", "search", "--onlyvisible", "--class", "vtclock").split():
+        geometry = dict(line.split("=", 1) for line in
+                        run("xdotool", "getwindowgeometry", "--shell", wid).splitlines()
+                        if "=" in line)
+        if all(k in geometry for k in ("X", "Y", "WIDTH", "HEIGHT")):
+            found[wid] = tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    return found
+
+
+def main_window(width=None):
+    for wid, geometry in windows().items():
+        if geometry[3] == 40 and (width is None or geometry[2] == width):
+            return wid, geometry
+    return None
+
+
+def other_window(exclude):
+    return next((g for w, g in windows().items() if w != exclude), None)
+
+
+def screenshot(name):
+    path = os.path.join(ARTIFACTS, name + ".png")
+    run(IMPORT, "-window", "root", path)
+    return path
+
+
+def has_colour(shot, x, y, width, height, colour):
+    target = "rgb({},{},{})".format(*colour)
+    mean = run(CONVERT, shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+               "-fill", "black", "+opaque", target, "-fill", "white", "-opaque", target,
+               "-format", "%[fx:mean]", "info:")
+    return float(mean or 0) > 0
+
+
+def read_clock(shot, x, y, width, charset):
+    """OCR of a clock's yellow text on its blue panel: the blue channel alone, blown up."""
+    area = os.path.join(ARTIFACTS, "ocr.png")
+    subprocess.run([CONVERT, shot, "-crop", f"{width}x14+{x}+{y}", "+repage", "-channel", "B",
+                    "-separate", "-filter", "Lanczos", "-resize", "800%", "-bordercolor",
+                    "white", "-border", "40", area], check=True)
+    return run("tesseract", area, "stdout", "--psm", "7", "-c",
+               f"tessedit_char_whitelist={charset}")
+
+
+def near(offset, fmt):
+    """The zone's text now and a minute either side: the screen may lag a tick."""
+    return {time.strftime(fmt, time.gmtime(time.time() + offset + d)) for d in (-60, 0, 60)}
+
+
+def right_click(x, y):
+    xdotool("mousemove", str(x), str(y))
+    pause(0.2)
+    xdotool("click", "3")
+
+
+def menu_command(wid, x, y, key):
+    """Opens the menu on the clock at x, y and chooses the item by its key."""
+    right_click(x, y)
+    opened = wait_for(lambda: other_window(wid), 5) is not None
+    if opened:
+        screenshot("menu-" + key)
+        xdotool("key", key)
+    return opened
+
+
+class Clock:
+    def __init__(self):
+        self.process = None
+
+    def start(self):
+        env = dict(os.environ, TZ="UTC")
+        self.process = subprocess.Popen(["wine", "C:\\Vantri.Clock\\vtclock.exe"], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return wait_for(main_window, 60, every=0.2)
+
+    def ended(self, timeout=20):
+        try:
+            self.process.wait(timeout)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def kill(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def main():
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    shutil.rmtree(INSTALLED, ignore_errors=True)
+    shutil.copytree(APP, INSTALLED)
+    clock = Clock()
+    try:
+        session(clock)
+    finally:
+        clock.kill()
+    return check.summary()
+
+
+def session(clock):
+    found = clock.start()
+    if not check(found is not None, "the window appears"):
+        screenshot("00-no-window")
+        return
+    wid, (x, y, w, h) = found
+    check((w, h) == (70, 40), "70 x 40", f"{w}x{h}")
+    shot = wait_for(lambda: (lambda p: p if has_colour(p, x + 2, y + 24, 66, 14, YELLOW)
+                             else None)(screenshot("01-start")), 10, every=0.3)
+    check(shot is not None, "the local clock shows its yellow text on its panel")
+    if shot:
+        text = read_clock(shot, x + 2, y + 24, 66, "0123456789:")
+        check(text[:5] in near(0, "%H:%M") and len(text) == 8,
+              "the local clock shows the local time with seconds", text)
+    check(wait_for(lambda: "_NET_WM_STATE_ABOVE" in run("xprop", "-id", wid, "_NET_WM_STATE"),
+                   10), "AlwaysOnTop reaches the window manager as the above state")
+
+    check(menu_command(wid, x + 35, y + 31, "a"), "a right click on the clock opens the menu")
+    grown = wait_for(lambda: main_window(130), 10)
+    check(grown is not None, "Add clock: 130 wide")
+    if not grown:
+        return
+    wid, (x, y, _, _) = grown
+
+    # The new clock at the left end: its zone, by a search, and an alias.
+    check(menu_command(wid, x + 30, y + 31, "s"), "the new clock's menu")
+    dialog = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name",
+                                  "^TimeZone Selection$"), 15)
+    if check(bool(dialog), "Select TimeZone opens the dialog"):
+        pause(1)
+        screenshot("02-dialog")
+        # A city that no display name lists: found through the place table, whose
+        # places are filed under tz zones, and CLDR's table of the registry's keys.
+        xdotool("type", "--delay", "80", "Kyoto")
+        pause(1)
+        xdotool("key", "Tab", "Tab", "ctrl+a")
+        xdotool("type", "--delay", "50", "Tokyo desk")
+        pause(0.5)
+        screenshot("03-dialog-filled")
+        xdotool("key", "Return")
+        check(wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
+                                       "^TimeZone Selection$"), 10), "OK closes the dialog")
+    tokyo = near(TOKYO, "%H:%M")
+    reading = {}
+
+    def shows_tokyo():
+        reading["text"] = read_clock(screenshot("04-tokyo"), x + 2, y + 24, 56, "0123456789:")
+        return reading["text"] in tokyo
+    check(wait_for(shows_tokyo, 6, every=0.3), "the clock shows Tokyo's time",
+          reading.get("text"))
+
+    # Holding the left button shows the date.
+    xdotool("mousemove", str(x + 30), str(y + 31))
+    pause(0.2)
+    xdotool("mousedown", "1")
+    dates = near(TOKYO, "%m/%d/%Y") | near(TOKYO, "%m/%d/%y") | near(TOKYO, "%d/%m/%Y")
+    dates |= {re.sub(r"(^|/)0", r"\1", d) for d in dates}
+
+    def shows_date():
+        reading["date"] = read_clock(screenshot("05-date"), x + 1, y + 24, 58, "0123456789/")
+        return reading["date"] in dates
+    held = wait_for(shows_date, 6, every=0.3)
+    xdotool("mouseup", "1")
+    check(held, "holding the left button shows the date", reading.get("date"))
+
+    # The About box, the next to last item, closed by Escape.
+    local = (x + 95, y + 31)
+    right_click(*local)
+    wait_for(lambda: other_window(wid), 5)
+    xdotool("key", "Up", "Up", "Return")
+    about = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^About$"), 10)
+    pause(0.5)
+    screenshot("06-about")
+    if check(bool(about), "the About box opens"):
+        xdotool("key", "Escape")
+        check(wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
+                                       "^About$"), 5), "Escape closes it")
+
+    check(menu_command(wid, *local, "c"), "the menu, for Close")
+    check(clock.ended(), "Close ends the program")
+    saved = open(SETTINGS, "rb").read() if os.path.exists(SETTINGS) else b""
+    check(re.fullmatch(rb"\d+\r\nF\r\nTokyo desk\r\n", saved) is not None,
+          "VtClock.cfg beside the program: three CR LF lines for the clock", repr(saved))
+    names = SETTINGS + ".zones"
+    check(os.path.exists(names) and b"Tokyo Standard Time" in open(names, "rb").read(),
+          "the zone is kept by its registry key too")
+
+    again = clock.start()
+    check(again is not None and again[1][2] == 130, "a restart shows the same clocks",
+          str(again))
+    if again:
+        wid, (x, y, _, _) = again
+        check(wait_for(shows_tokyo, 10, every=0.3), "the restored clock shows Tokyo's time",
+              reading.get("text"))
+        screenshot("07-restarted")
+        menu_command(wid, x + 95, y + 31, "c")
+        clock.ended()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
