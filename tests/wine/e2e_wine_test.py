@@ -242,6 +242,13 @@ def session(clock):
         check(wait_for(shows_tokyo, 10, every=0.3), "the restored clock shows Tokyo's time",
               reading.get("text"))
         screenshot("07-restarted")
+        # A second start on the same file asks the running copy to the front, and ends.
+        second = subprocess.run(["wine", "C:\\Vantri.Clock\\vtclock.exe"],
+                                env=dict(os.environ, TZ="UTC"), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, timeout=60)
+        check(second.returncode == 0 and len([g for g in windows().values() if g[3] == 40]) == 1,
+              "a second start hands over to the running copy and ends",
+              f"{second.returncode} {windows()}")
         menu_command(wid, x + 95, y + 31, "c")
         clock.ended()
 
