@@ -7,6 +7,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -210,10 +211,7 @@ void TClockForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TClockForm::SizeMessage() {
-    Label1->move(Label1->x(), 0);
-    Label1->resize(Label1->width(), kTitleHeight);
-    Label1->move(0, Label1->y());
-    Label1->resize(ClientWidth(), Label1->height());
+    Label1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
 }
 
 int TClockForm::HitTest(QPoint clientPoint) const {
@@ -237,6 +235,23 @@ void TClockForm::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+bool TClockForm::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    // Only the title strip: a clock without an alias shows no tooltip, as ever.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (HitTest(help->pos()) == HTCAPTION) {
+        QToolTip::showText(help->globalPos(),
+                           tr("Right-click a clock for the menu. Hold the left button on a "
+                              "clock to see its date."),
+                           this);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }
 
 void TClockForm::OnTopClick(QObject*) {
@@ -292,7 +307,12 @@ void TClockForm::closeEvent(QCloseEvent* event) {
 void TClockForm::FormClose(QObject*) {
     FSaver->Cancel();
     SaveClocks(true);
-    FClosed = true;
+    ReleaseClocks();
+}
+
+void TClockForm::ReleaseClocks() {
+    FSaver->Cancel();
+    FClosed = true;   // a late tick or save finds nothing to do
     FClocks.clear();  // the clocks themselves belong to the window
 }
 

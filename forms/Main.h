@@ -58,7 +58,7 @@ struct TAddedClock {
 // an 8K screen (7680 pixels). A settings file that holds more keeps the rest, untouched.
 inline constexpr std::size_t kMostClocks = 126;
 
-class TClockForm : public QWidget, public TAlignHost, public THintHost {
+class TClockForm : public QWidget, public TAlignHost {
     Q_OBJECT
 
 public:
@@ -123,8 +123,6 @@ public:
     void PlaceAtStart();
 
     void AlignControls(QWidget* aligning) override;
-    // The clocks' aliases show as tooltips.
-    bool ShowHint() const override { return true; }
 
     // Another copy of the clock runs on the same settings file and keeps the clocks: the
     // user is told, and this window closes without saving.
@@ -143,10 +141,14 @@ Q_SIGNALS:
     void SettingsChangedElsewhere();
 
 protected:
-    virtual void Loaded();
+    // The start-up step, run once by the constructor when the window's parts are made.
+    void Loaded();
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The title strip's tooltip says where the commands and the date are: a newcomer
+    // tries the title strip first, where a right click opens no menu.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // The wheel over the row, and +, -, PgUp, PgDn on a clock, move the shown time;
@@ -173,10 +175,13 @@ private:
     // Every clock takes its zone's rules again, as the catalogue has them now.
     void TakeZoneRules();
 
+    // The title strip's caption spans the window, as the window's WM_SIZE handler kept it.
     void SizeMessage();
     // Something the settings file or the window's state holds changed: saved soon.
     void ClocksChanged();
     void SaveClocks(bool closing);
+    // The end of the clocks' life with the window: no save is pending or made after.
+    void ReleaseClocks();
     // The added clocks as records of the settings file.
     std::vector<TSavedClock> SavedRecords() const;
     void RestoreClocks();

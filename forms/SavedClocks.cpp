@@ -71,9 +71,7 @@ void TClockForm::ReloadClocks() {
 }
 
 void TClockForm::LeaveToAnotherCopy() {
-    FSaver->Cancel();
-    FClosed = true;  // nothing of this window's is saved
-    FClocks.clear();
+    ReleaseClocks();  // nothing of this window's is saved
     Tell(tr("Another copy of %1 has taken over these clocks. This copy closes without "
             "saving; the other one comes to the front.")
              .arg(QStringLiteral("Vantri.Clock")));

@@ -128,7 +128,7 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-enum class TAnswer { kRaised, kNoCopy, kBusy };
+enum class TAnswer { kCameToFront, kNoCopy, kBusy };
 
 // One request to the copy listening at `address`. A copy that is there but does not
 // take the connection (its queue full) or turns it away (too many at once) is busy; a
@@ -163,7 +163,7 @@ TAnswer AskToRaise(const sockaddr_un& address, Clock::time_point deadline) {
         }
         answer.append(bytes, static_cast<std::size_t>(got));
     }
-    return answer == kRaised ? TAnswer::kRaised : TAnswer::kNoCopy;
+    return answer == kRaised ? TAnswer::kCameToFront : TAnswer::kNoCopy;
 }
 
 }  // namespace
@@ -269,7 +269,7 @@ bool TSingleInstance::RaiseRunningCopy(int answerMs) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(answerMs);
     for (;;) {
         switch (AskToRaise(address, deadline)) {
-            case TAnswer::kRaised:
+            case TAnswer::kCameToFront:
                 return true;
             case TAnswer::kNoCopy:
                 return false;

@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo="$PWD"
 
-scripts/install-deps.sh >&2
+scripts/install-deps.sh windows >&2
 qt="$(scripts/build-qt-windows.sh x86_64)"
 arch=x86_64
 triplet="$arch-w64-mingw32"

@@ -4,37 +4,48 @@
     core/io < core/model < core/tzdb < core/rules < core/settings < core/search
     core/posix, core/windows: the system's side of the core's interfaces, on any of it
     components on the core; forms on components and the core; main.cpp on all;
-    neither includes the core's system side, which the core stands for
+    tools on the core; neither components nor forms include the core's system side,
+    which the core stands for
 
-A file may include its own folder and the layers below it, never above; no core file
-includes Qt.
-    scripts/check-layers.py
+A file may include its own folder and the layers below it, never above; no core or
+tools file includes Qt. Every source file on disk is read, whether git knows it yet or
+not, and an include is resolved as the compiler would: beside the including file
+first ("../search/ZoneSearch.h"), then from the top of the tree.
+
+    scripts/check-layers.py              the tree
+    scripts/check-layers.py --self-test  planted includes it must refuse or let pass
 """
+import os
 import re
-import subprocess
 import sys
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CORE_ORDER = ["io", "model", "tzdb", "rules", "settings", "search"]
 PLATFORM = {"posix", "windows"}
-INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCES = ("core", "components", "forms", "tools")
+SKIPPED = {"build", ".git", "__pycache__"}
 
 
 def layer(path):
-    """The layer of a file or include path: ("core", rank), ("components",) …; None
-    for what is no layer of the program (tests, tools, benchmarks, system headers)."""
+    """The layer of a file or include path, relative to the top of the tree:
+    ("core", rank), ("platform",), ("components",) …; None for what is no layer of the
+    program (tests, benchmarks, system headers)."""
     parts = path.split("/")
     if parts[0] == "core" and len(parts) > 2:
         if parts[1] in PLATFORM:
             return ("platform",)
         if parts[1] in CORE_ORDER:
             return ("core", CORE_ORDER.index(parts[1]))
-    if parts[0] in ("components", "forms") and len(parts) > 1:
+    if parts[0] in ("components", "forms", "tools") and len(parts) > 1:
         return (parts[0],)
+    if path == "main.cpp":
+        return ("main",)
     return None
 
 
 def allowed(source, target, included):
-    if source[0] in ("core", "platform") and included.startswith("Qt"):
+    if source[0] in ("core", "platform", "tools") and included.startswith("Qt"):
         return False
     if target is None:
         return True
@@ -43,24 +54,61 @@ def allowed(source, target, included):
         return target[0] == "core" and target[1] <= source[1]
     if kind == "platform":
         return target[0] in ("core", "platform")
+    if kind == "tools":
+        return target[0] in ("core", "platform", "tools")
     if kind == "components":
         return target[0] in ("core", "components")
-    return target[0] in ("core", "components", "forms")
+    if kind == "forms":
+        return target[0] in ("core", "components", "forms")
+    return target[0] != "main"  # main.cpp on all
 
 
-def main():
-    files = subprocess.run(["git", "ls-files", "*.h", "*.cpp"], capture_output=True, text=True,
-                           check=True).stdout.split()
+def resolve(path, quote, included, exists):
+    """The included file's path from the top of the tree, as the compiler finds it."""
+    if quote == '"':
+        beside = os.path.normpath(os.path.join(os.path.dirname(path), included))
+        if not beside.startswith("..") and exists(beside):
+            return beside.replace(os.sep, "/")
+    return os.path.normpath(included).replace(os.sep, "/")
+
+
+def wrong_includes(path, text, exists):
+    source = layer(path)
+    if source is None:
+        return []
+    wrong = []
+    for number, line in enumerate(text.splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        quote, included = match.groups()
+        target = layer(resolve(path, quote, included, exists))
+        if not allowed(source, target, included):
+            wrong.append(f"{path}:{number}: includes {included}")
+    return wrong
+
+
+def tree_files():
+    found = ["main.cpp"] if os.path.exists(os.path.join(ROOT, "main.cpp")) else []
+    for top in SOURCES:
+        for folder, dirs, files in os.walk(os.path.join(ROOT, top)):
+            dirs[:] = [d for d in dirs if d not in SKIPPED]
+            for name in files:
+                if name.endswith((".h", ".cpp", ".inc")):
+                    found.append(os.path.relpath(os.path.join(folder, name), ROOT))
+    return sorted(path.replace(os.sep, "/") for path in found)
+
+
+def exists(path):
+    return os.path.exists(os.path.join(ROOT, path))
+
+
+def check_tree():
+    files = tree_files()
     wrong = []
     for path in files:
-        source = layer(path)
-        if source is None:
-            continue
-        with open(path, encoding="utf-8") as text:
-            for number, line in enumerate(text, 1):
-                match = INCLUDE.match(line)
-                if match and not allowed(source, layer(match.group(1)), match.group(1)):
-                    wrong.append(f"{path}:{number}: includes {match.group(1)}")
+        with open(os.path.join(ROOT, path), encoding="utf-8") as text:
+            wrong += wrong_includes(path, text.read(), exists)
     for line in wrong:
         print(line)
     if wrong:
@@ -70,5 +118,37 @@ def main():
     return 0
 
 
+# Planted includes: (the including file, the include line, whether it is refused).
+PLANTED = [
+    ("core/model/TimeZones.cpp", '#include "core/search/ZoneSearch.h"', True),
+    ("core/model/TimeZones.cpp", '#include "../search/ZoneSearch.h"', True),
+    ("core/search/ZoneSearch.cpp", '#include "../model/TimeZones.h"', False),
+    ("core/search/ZoneSearch.cpp", '#include "ZoneSearchIndex.h"', False),
+    ("core/tzdb/Tzif.cpp", "#include <QtCore/QString>", True),
+    ("core/windows/SystemZones.cpp", '#include "core/rules/ZoneCatalogue.h"', False),
+    ("components/QorClock.cpp", '#include "forms/Main.h"', True),
+    ("components/QorClock.cpp", '#include "../forms/Main.h"', True),
+    ("components/QorClock.cpp", '#include "core/posix/LocaleReader.h"', True),
+    ("forms/Main.cpp", '#include "components/QorClock.h"', False),
+    ("forms/Main.cpp", '#include "core/windows/Win32.h"', True),
+    ("tools/vtclock_zones.cpp", '#include "forms/Main.h"', True),
+    ("tools/vtclock_zones.cpp", "#include <QtWidgets/QLabel>", True),
+    ("tools/vtclock_zones.cpp", '#include "core/rules/ZoneCatalogue.h"', False),
+    ("main.cpp", '#include "forms/Main.h"', False),
+    ("tests/core/TzifTest.cpp", '#include "forms/Main.h"', False),
+]
+
+
+def self_test():
+    failed = 0
+    for path, line, refused in PLANTED:
+        got = bool(wrong_includes(path, line, exists))
+        if got != refused:
+            failed += 1
+            print(f"FAIL: {path}: {line} {'let pass' if refused else 'refused'}")
+    print(f"{len(PLANTED) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(self_test() if sys.argv[1:] == ["--self-test"] else check_tree())

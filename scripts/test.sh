@@ -4,29 +4,26 @@
 # vtclock-zones are cross-built for 64-bit Windows and their tests run under Wine, built
 # for 32-bit Windows too; the whole clock is built for 64-bit Windows against Qt for
 # Windows (made from Debian's source the first time, then cached) and driven under Wine;
-# and the Debian package is tested. VTCLOCK_SKIP_WINE=1 skips what runs under Wine where
-# Wine cannot start (never under CI).
+# and the Debian package is tested. The builds are CMakePresets.json's (dev,
+# windows-core, windows-core-32, asan; fuzz in tests/fuzz/run.sh). VTCLOCK_SKIP_WINE=1
+# skips what runs under Wine where Wine cannot start (never under CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-echo "== formatting"
-git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
-
-echo "== layers"
-python3 scripts/check-layers.py
+echo "== formatting (clang-format 14, as .clang-format was written for)"
+git ls-files '*.h' '*.cpp' | xargs clang-format-14 --dry-run -Werror
 
 jobs=$(nproc)
 echo "== plain build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+cmake --preset dev
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
 
 echo "== Windows cross build of the core, vtclock-zones and their tests (mingw-w64), run under Wine"
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DVTCLOCK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build-windows -j "$jobs"
+cmake --preset windows-core
+cmake --build --preset windows-core -j "$jobs"
 scripts/wine-test.sh || [ $? -eq 77 ]
 echo "== Windows: the whole clock against Qt for Windows, driven under Wine"
 app=$(scripts/build-windows.sh)
@@ -36,9 +33,8 @@ tests/x11/with-x-server.sh tests/wine/with-wine.sh python3 tests/wine/e2e_wine_t
 # compile and link for i686. Running them needs 32-bit Wine (wine32, of the i386
 # architecture), which this machine's package architectures do not include.
 echo "== Windows 32-bit cross build (i686)"
-cmake -S . -B build-windows32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-    -DVTCLOCK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build-windows32 -j "$jobs"
+cmake --preset windows-core-32
+cmake --build --preset windows-core-32 -j "$jobs"
 # What no build here links: the Qt layer's fallbacks for systems that are neither Linux
 # nor Windows, compiled on their own so they stay in step with their headers.
 for fallback in components/ClockChangesNone.cpp forms/TerminationSignalsNone.cpp; do
@@ -46,18 +42,15 @@ for fallback in components/ClockChangesNone.cpp forms/TerminationSignalsNone.cpp
         $(pkg-config --cflags Qt6Widgets) "$fallback"
 done
 
-echo "== Debian package (built, checked, installed, started and purged)"
+echo "== Debian package (built and checked; under CI also installed, started and purged)"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 $sudo tests/package/package_test.sh build
 
 echo "== sanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVTCLOCK_SANITIZE=ON -DVTCLOCK_BENCHMARKS=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 echo "== fuzzing (${VTCLOCK_FUZZ_SECONDS:-45} s a harness)"
 tests/fuzz/run.sh "${VTCLOCK_FUZZ_SECONDS:-45}"

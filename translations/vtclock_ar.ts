@@ -180,6 +180,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
         <translation>تعذّر الحصول على مجلد خاص لاسم النسخة الوحيدة من الساعة، لذا سيفتح تشغيل آخر للساعة نافذة ثانية على ملف الإعدادات نفسه.</translation>
     </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>انقر بزر الفأرة الأيمن على ساعة لفتح القائمة. اضغط مطولًا بالزر الأيسر على ساعة لرؤية تاريخها.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

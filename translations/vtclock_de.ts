@@ -103,7 +103,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
     </message>
     <message>
         <source>Switch 12/24 hours format</source>
-        <translation>Zwischen 12- und 24-Stunden-Format wechseln</translation>
+        <translation>12-/24-Stunden-Anzeige umschalten</translation>
     </message>
     <message>
         <source>&amp;Add clock</source>
@@ -175,6 +175,10 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
     <message>
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
         <translation>Für den Namen, unter dem spätere Starts diese Uhr finden, ließ sich kein privater Ordner anlegen. Ein weiterer Start öffnet daher ein zweites Fenster mit derselben Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Ein Rechtsklick auf eine Uhr öffnet das Menü. Halten Sie die linke Maustaste auf einer Uhr gedrückt, um ihr Datum zu sehen.</translation>
     </message>
 </context>
 <context>

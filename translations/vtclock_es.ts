@@ -176,6 +176,10 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
         <translation>No se pudo obtener una carpeta privada para el nombre de instancia única del reloj, así que otro inicio del reloj abrirá una segunda ventana con el mismo archivo de configuración.</translation>
     </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Haga clic derecho en un reloj para abrir el menú. Mantenga pulsado el botón izquierdo sobre un reloj para ver su fecha.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -174,7 +174,11 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>Aucun dossier privé n’a pu être obtenu pour le nom d’instance unique de l’horloge : un autre lancement ouvrira donc une seconde fenêtre sur le même fichier de réglages.</translation>
+        <translation>Aucun dossier privé n’a pu être obtenu pour le nom d’instance unique de l’horloge&#xa0;: un autre lancement ouvrira donc une seconde fenêtre sur le même fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Un clic droit sur une horloge ouvre le menu. Maintenez le bouton gauche de la souris enfoncé sur une horloge pour voir sa date.</translation>
     </message>
 </context>
 <context>
@@ -189,11 +193,11 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>
-        <translation>Le fichier est un lien vers un fichier d’un autre utilisateur ; il n’est donc ni lu ni remplacé.</translation>
+        <translation>Le fichier est un lien vers un fichier d’un autre utilisateur&#x202f;; il n’est donc ni lu ni remplacé.</translation>
     </message>
     <message>
         <source>The file is a link in a folder that other users may change, so it is neither read nor replaced.</source>
-        <translation>Le fichier est un lien dans un dossier que d’autres utilisateurs peuvent modifier ; il n’est donc ni lu ni remplacé.</translation>
+        <translation>Le fichier est un lien dans un dossier que d’autres utilisateurs peuvent modifier&#x202f;; il n’est donc ni lu ni remplacé.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,10 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
         <translation>Impossibile ottenere una cartella privata per il nome di istanza unica dell&apos;orologio: un altro avvio aprirà quindi una seconda finestra sullo stesso file di impostazioni.</translation>
     </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Fai clic destro su un orologio per aprire il menu. Tieni premuto il tasto sinistro su un orologio per vederne la data.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

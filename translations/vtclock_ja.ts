@@ -175,6 +175,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
         <translation>この時計の単一インスタンス名に使う専用フォルダーを用意できなかったため、もう一度起動すると同じ設定ファイルで 2 つ目のウィンドウが開きます。</translation>
     </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>時計を右クリックするとメニューが開きます。時計の上で左ボタンを押し続けると日付が表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -176,6 +176,10 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
         <translation>Não foi possível obter uma pasta privada para o nome de instância única do relógio; por isso, outra execução abrirá uma segunda janela com o mesmo arquivo de configurações.</translation>
     </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Clique com o botão direito em um relógio para abrir o menu. Mantenha pressionado o botão esquerdo em um relógio para ver a data.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

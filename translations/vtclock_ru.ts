@@ -177,6 +177,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
         <translation>Не удалось получить личную папку для имени единственного экземпляра часов, поэтому при следующем запуске откроется второе окно с тем же файлом настроек.</translation>
     </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Щёлкните правой кнопкой по часам, чтобы открыть меню. Удерживайте левую кнопку на часах, чтобы увидеть дату.</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

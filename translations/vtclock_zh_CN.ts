@@ -175,6 +175,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
         <translation>无法为此时钟的单实例名称获取私有文件夹，因此再次启动时钟会以同一设置文件打开第二个窗口。</translation>
     </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>右键单击时钟可打开菜单。在时钟上按住左键可查看日期。</translation>
+    </message>
 </context>
 <context>
     <name>vt::TSettingsStore</name>

@@ -224,9 +224,9 @@ TZoneSearchSources ReadZoneSearchSources(const std::string& zoneinfoDir,
     sources.zone1970Tab = read("zone1970.tab");
     sources.iso3166Tab = read("iso3166.tab");
     for (const std::string& zone : zones) {
-        if (std::optional<TZoneAbbreviations> read = ReadZoneAbbreviations(zoneinfoDir, zone)) {
-            sources.abbreviations[zone] = std::move(read->types);
-            sources.seasons[zone] = std::move(read->seasons);
+        if (std::optional<TZoneAbbreviations> found = ReadZoneAbbreviations(zoneinfoDir, zone)) {
+            sources.abbreviations[zone] = std::move(found->types);
+            sources.seasons[zone] = std::move(found->seasons);
         }
     }
     return sources;

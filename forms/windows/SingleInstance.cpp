@@ -86,7 +86,7 @@ std::wstring Wide(const QString& text) {
     return text.toStdWString();
 }
 
-enum class TAnswer { kRaised, kNoCopy, kBusy };
+enum class TAnswer { kCameToFront, kNoCopy, kBusy };
 
 // Writes `bytes` and reads the answer, waiting no longer than `deadline`.
 std::string Exchange(HANDLE pipe, std::string_view bytes, Clock::time_point deadline) {
@@ -133,7 +133,7 @@ TAnswer AskToRaise(const std::wstring& name, Clock::time_point deadline) {
     DWORD mode = PIPE_READMODE_MESSAGE;
     SetNamedPipeHandleState(pipe.h, &mode, nullptr, nullptr);
     const std::string answer = Exchange(pipe.h, kRaise, deadline);
-    return answer == kRaised ? TAnswer::kRaised : TAnswer::kNoCopy;
+    return answer == kRaised ? TAnswer::kCameToFront : TAnswer::kNoCopy;
 }
 
 }  // namespace
@@ -273,7 +273,7 @@ bool TSingleInstance::RaiseRunningCopy(int answerMs) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(answerMs);
     for (;;) {
         switch (AskToRaise(Wide(FName), deadline)) {
-            case TAnswer::kRaised:
+            case TAnswer::kCameToFront:
                 return true;
             case TAnswer::kNoCopy:
                 return false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "components/ClockEnvironment.h"
 #include "components/QorClock.h"
 #include "tests/support/ClockFixture.h"
 #include "tests/support/TestTime.h"
@@ -28,12 +29,18 @@ TEST_F(QorClock, NewClockHasATimerAndNoText) {
     EXPECT_EQ(clock.size(), QSize(185, 41));
 }
 
-TEST_F(QorClock, FirstTickComesAfterASecond) {
+// The first tick is due at the next whole second of the clock the panels read, and
+// brings the first text; nothing in between. Judged on the injected clock, never on
+// how long the machine takes.
+TEST_F(QorClock, FirstTickComesAtTheNextWholeSecond) {
     TQorClock clock(nullptr);
     clock.LocalTime = true;
-    EXPECT_FALSE(QTest::qWaitFor([&] { return !clock.Caption().isEmpty(); }, 800))
-        << "no text before the first tick";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !clock.Caption().isEmpty(); }, 700));
+    EXPECT_TRUE(clock.Caption().isEmpty()) << "no text before the first tick";
+    const int millisecond = ClockTimeSource().GetSystemTime().wMilliseconds;
+    EXPECT_EQ(clock.Timer()->Remaining(), std::chrono::milliseconds(1000 - millisecond));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(clock.Caption().isEmpty()) << "nor after the events already due";
+    Q_EMIT const_cast<TSecondTimer*>(clock.Timer())->Ticked();
     EXPECT_EQ(clock.Caption(), u"14:05");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "core/model/LocaleData.h"
 
 #include <cstdio>
@@ -57,39 +59,57 @@ TEST(LocaleData, LegacyCodesetsBecomeUtf8) {
 }
 
 // Real locales, where the machine has them (Debian's locales-all).
-TEST(LocaleData, InstalledLocales) {
-    const TLocaleData c = LoadLocaleData("C");
-    struct Case {
-        const char* locale;
-        const char* am;
-        const char* pm;
-        const char* firstMonth;
-    };
-    // Where the C library has no designators, CLDR's ("a. m."; Arabic's "ص").
-    for (const Case& k :
-         {Case{"el_GR.ISO-8859-7", "πμ", "μμ", "Ιανουαρίου"},
-          Case{"ja_JP.EUC-JP", "午前", "午後", "1月"}, Case{"de_DE.UTF-8", "AM", "PM", "Januar"},
-          Case{"es_ES.UTF-8", "a.\u00a0m.", "p.\u00a0m.", "enero"},
-          Case{"ar_SA.UTF-8", "ص", "م", "يناير"}}) {
-        const TLocaleData data = LoadLocaleData(k.locale);
-        if (data.monthNames[0] == c.monthNames[0]) {
-            std::printf("skipped %s: not installed\n", k.locale);
-            continue;
+// A locale the machine has installed; a test of one it lacks is skipped as such.
+bool Installed(const TLocaleData& data) {
+    return data.monthNames[0] != LoadLocaleData("C").monthNames[0];
+}
+
+struct TInstalledCase {
+    const char* locale;
+    const char* am;
+    const char* pm;
+    const char* firstMonth;
+};
+
+class InstalledLocale : public testing::TestWithParam<TInstalledCase> {};
+
+// Where the C library has no designators, CLDR's ("a. m."; Arabic's "ص").
+TEST_P(InstalledLocale, HasItsOwnWords) {
+    const TInstalledCase& k = GetParam();
+    const TLocaleData data = LoadLocaleData(k.locale);
+    if (!Installed(data)) {
+        GTEST_SKIP() << k.locale << " is not installed";
+    }
+    EXPECT_EQ(data.amDesignator, k.am);
+    EXPECT_EQ(data.pmDesignator, k.pm);
+    EXPECT_EQ(data.monthNames[0], k.firstMonth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LocaleData, InstalledLocale,
+    testing::Values(TInstalledCase{"el_GR.ISO-8859-7", "πμ", "μμ", "Ιανουαρίου"},
+                    TInstalledCase{"ja_JP.EUC-JP", "午前", "午後", "1月"},
+                    TInstalledCase{"de_DE.UTF-8", "AM", "PM", "Januar"},
+                    TInstalledCase{"es_ES.UTF-8", "a.\u00a0m.", "p.\u00a0m.", "enero"},
+                    TInstalledCase{"ar_SA.UTF-8", "ص", "م", "يناير"}),
+    [](const testing::TestParamInfo<TInstalledCase>& info) {
+        std::string name = info.param.locale;
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         }
-        EXPECT_EQ(data.amDesignator, k.am) << k.locale;
-        EXPECT_EQ(data.pmDesignator, k.pm) << k.locale;
-        EXPECT_EQ(data.monthNames[0], k.firstMonth) << k.locale;
-    }
+        return name;
+    });
+
+TEST(LocaleData, JapaneseAndGermanDatesAndDesignators) {
     const TLocaleData japanese = LoadLocaleData("ja_JP.UTF-8");
-    if (japanese.monthNames[0] != c.monthNames[0]) {
-        EXPECT_EQ(japanese.designatorPlace, TDesignatorPlace::Before) << "午後1:10";
-        // "%Y年%m月%d日" is too long for a held clock; CLDR's digits instead.
-        EXPECT_EQ(japanese.shortDatePicture, "yyyy/MM/dd");
-    }
     const TLocaleData german = LoadLocaleData("de_DE.UTF-8");
-    if (german.monthNames[0] != c.monthNames[0]) {
-        EXPECT_EQ(german.shortDatePicture, "dd.MM.yyyy") << "a date of digits stays the system's";
+    if (!Installed(japanese) || !Installed(german)) {
+        GTEST_SKIP() << "ja_JP.UTF-8 or de_DE.UTF-8 is not installed";
     }
+    EXPECT_EQ(japanese.designatorPlace, TDesignatorPlace::Before) << "午後1:10";
+    // "%Y年%m月%d日" is too long for a held clock; CLDR's digits instead.
+    EXPECT_EQ(japanese.shortDatePicture, "yyyy/MM/dd");
+    EXPECT_EQ(german.shortDatePicture, "dd.MM.yyyy") << "a date of digits stays the system's";
 }
 
 TEST(LocaleData, WhereTheDesignatorStands) {

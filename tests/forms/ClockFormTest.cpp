@@ -1,4 +1,5 @@
 #include <QtCore/QUrl>
+#include <QtWidgets/QToolTip>
 #include <fstream>
 
 #include "FormFixture.h"
@@ -150,10 +151,18 @@ TEST_F(ClockForm, TitleStripIsTheDragAreaWithAllItsEdges) {
     EXPECT_EQ(form->HitTest(QPoint(35, 30)), HTCLIENT);
 }
 
-TEST_F(ClockForm, RightClickOnTheTitleStripOpensNoMenu) {
+TEST_F(ClockForm, RightClickOnTheTitleStripOpensNoMenuItsTooltipSaysWhere) {
     auto form = Start();
     QTest::mouseClick(form.get(), Qt::RightButton, {}, QPoint(30, 10));
     EXPECT_FALSE(form->Popup->isVisible());
+    for (const auto& [at, tip] :
+         {std::pair{QPoint(30, 30), false}, std::pair{QPoint(30, 10), true}}) {
+        QHelpEvent help(QEvent::ToolTip, at, form->mapToGlobal(at));
+        QApplication::sendEvent(form.get(), &help);
+        EXPECT_EQ(QToolTip::isVisible() && QToolTip::text().contains(u"Right-click a clock"), tip)
+            << at.y();
+        QToolTip::hideText();
+    }
     QTest::mouseClick(form->LocalClock(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(form->Popup->isVisible());
     form->Popup->close();

@@ -3,6 +3,8 @@
 // is saved as a picture too, among the build's artifacts or in VTCLOCK_SHOTS.
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
@@ -20,6 +22,10 @@ namespace {
 
 // The least pixel size a held date is drawn at; the README promises it.
 constexpr int kReadablePixels = 9;
+// The widest the menu may grow at scale 1 in any language: half as wide again as the
+// English menu (211 pixels), so that no language's menu dwarfs the window it opens
+// beside.
+constexpr int kMostMenuWidth = 316;
 
 QString Shots() {
     return qEnvironmentVariable("VTCLOCK_SHOTS", QStringLiteral(VT_SHOTS_DIR));
@@ -32,7 +38,33 @@ void Shoot(QWidget& window, const QString& language, const char* what) {
     }
 }
 
-// Each line of the label's text, as it is drawn, is no wider than the label's inside, and all its
+// How wide the line's ink is when drawn in the font, unclipped, found by its pixels: not
+// by the metrics the program sizes its labels with, which is what is checked.
+int DrawnInkWidth(const QFont& font, const QString& line) {
+    QImage image(4 * QFontMetrics(font).horizontalAdvance(line) + 200,
+                 4 * QFontMetrics(font).height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.width() / 4, image.height() / 2, line);
+    painter.end();
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (row[x] != qRgb(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < 0 ? 0 : right - left + 1;
+}
+
+// Each line of the label's text is no wider than the label's inside, by its advance
+// and by its ink as drawn (some scripts' glyphs reach past their advance), and all its
 // lines are as tall as the inside.
 void ExpectFits(const QLabel& label) {
     SCOPED_TRACE(label.text().toStdString());
@@ -40,9 +72,8 @@ void ExpectFits(const QLabel& label) {
     const QRect inside = label.contentsRect();
     const QStringList lines = QString(label.text()).remove(u'\r').split(u'\n');
     for (const QString& line : lines) {
-        // The ink too: some scripts' glyphs reach past their advance.
-        EXPECT_LE(std::max(metrics.horizontalAdvance(line), metrics.boundingRect(line).width()),
-                  inside.width());
+        EXPECT_LE(metrics.horizontalAdvance(line), inside.width());
+        EXPECT_LE(DrawnInkWidth(label.font(), line), inside.width());
     }
     EXPECT_LE(metrics.height() * lines.size(), inside.height());
 }
@@ -96,14 +127,9 @@ TEST_F(Fit, EveryLanguagesWordsFitTheMenuAndBothDialogs) {
         QTest::mouseClick(added, Qt::RightButton, {}, QPoint(5, 5));
         QMenu& menu = *form->Popup;
         ASSERT_TRUE(menu.isVisible());
-        for (QAction* action : menu.actions()) {
-            if (!action->isSeparator() && action->isVisible()) {
-                const QString text = QString(action->text()).remove(u'&');
-                EXPECT_LT(menu.fontMetrics().horizontalAdvance(text),
-                          menu.actionGeometry(action).width())
-                    << text.toStdString();
-            }
-        }
+        // A menu grows with its longest item: an item much longer than the English one
+        // makes a menu far wider than the window it opens beside.
+        EXPECT_LE(menu.width(), kMostMenuWidth) << "the menu is " << menu.width() << " wide";
         Shoot(menu, language, "menu");
         menu.close();
 
@@ -168,36 +194,42 @@ TEST_F(Fit, EnglishDialogsKeepTheirPlaces) {
 
 // The date shown while a clock is held, and the 12-hour time: in each locale's own form,
 // never so small that it cannot be read, on the narrowest clock and on the local one.
-TEST_F(Fit, AHeldDateStaysReadableInEveryLocale) {
-    const TLocaleData c = LoadLocaleData("C");
-    for (const char* name :
-         {"en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "pt_BR.UTF-8", "it_IT.UTF-8",
-          "ru_RU.UTF-8", "ja_JP.UTF-8", "zh_CN.UTF-8", "ar_SA.UTF-8", "ar_EG.UTF-8"}) {
-        SCOPED_TRACE(name);
-        locale = LoadLocaleData(name);
-        if (locale.monthNames[0] == c.monthNames[0] && std::string_view(name) != "en_US.UTF-8") {
-            std::printf("skipped %s: not installed\n", name);
-            continue;
-        }
-        clock.SetUtc(test::At(2026, 12, 16, 23, 59, 59));  // the longest month, day and hour
-        auto form = Start();
-        form->AddItemClick(form.get());
-        for (TMyQorClock* held : {form->Clocks().front(), form->LocalClock()}) {
-            QTest::mousePress(held, Qt::LeftButton, {}, QPoint(5, 5));
-            const QString date = held->Caption();
-            EXPECT_GE(held->ShownPixelSize(), kReadablePixels) << date.toStdString();
-            if (held == form->LocalClock()) {
-                Shoot(*form, QString::fromLatin1(name).section(u'.', 0, 0), "date");
-            }
-            QTest::mouseRelease(held, Qt::LeftButton, {}, QPoint(5, 5));
-            // The 12-hour time in the locale's words ("1:59:59 a. m.", "午前1:59") too.
-            held->AM_PM = true;
-            held->UpdateTime();
-            EXPECT_GE(held->ShownPixelSize(), kReadablePixels) << held->Caption().toStdString();
-        }
-        form->close();
+class HeldDate : public Fit, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HeldDate, StaysReadable) {
+    const char* name = GetParam();
+    locale = LoadLocaleData(name);
+    if (locale.monthNames[0] == LoadLocaleData("C").monthNames[0] &&
+        std::string_view(name) != "en_US.UTF-8") {
+        GTEST_SKIP() << name << " is not installed";
     }
+    clock.SetUtc(test::At(2026, 12, 16, 23, 59, 59));  // the longest month, day and hour
+    auto form = Start();
+    form->AddItemClick(form.get());
+    for (TMyQorClock* held : {form->Clocks().front(), form->LocalClock()}) {
+        QTest::mousePress(held, Qt::LeftButton, {}, QPoint(5, 5));
+        const QString date = held->Caption();
+        EXPECT_GE(held->ShownPixelSize(), kReadablePixels) << date.toStdString();
+        if (held == form->LocalClock()) {
+            Shoot(*form, QString::fromLatin1(name).section(u'.', 0, 0), "date");
+        }
+        QTest::mouseRelease(held, Qt::LeftButton, {}, QPoint(5, 5));
+        // The 12-hour time in the locale's words ("1:59:59 a. m.", "午前1:59") too.
+        held->AM_PM = true;
+        held->UpdateTime();
+        EXPECT_GE(held->ShownPixelSize(), kReadablePixels) << held->Caption().toStdString();
+    }
+    form->close();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLocale, HeldDate,
+    testing::Values("en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "pt_BR.UTF-8",
+                    "it_IT.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8", "zh_CN.UTF-8", "ar_SA.UTF-8",
+                    "ar_EG.UTF-8"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        return QString::fromLatin1(info.param).section(u'.', 0, 0).toStdString();
+    });
 
 }  // namespace
 }  // namespace vt

@@ -239,6 +239,20 @@ TEST_F(Saving, ALinkOthersMayHavePlantedIsNeitherReadNorWrittenThrough) {
     EXPECT_EQ(test::FileBytes(target), "5\r\nF\r\nsomeone's secret\r\n");
 }
 
+// Without a private folder for the single-instance name, a second start would open a
+// second window on the same file: the window says so, once it shows.
+TEST_F(Saving, AStartThatLaterStartsCannotFindSaysSoInItsWindow) {
+    TClockFormSetup setup;
+    setup.zoneDatabase = [] { return std::make_unique<test::FakeRegistry>(test::ThreeZones()); };
+    setup.settingsPath = QString::fromStdString(SettingsPath());
+    TClockForm form(std::move(setup));
+    form.TellNotFoundByLaterStarts();
+    EXPECT_TRUE(messages.empty()) << "not before the window shows";
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
+    EXPECT_NE(messages[0].find("second window"), std::string::npos) << messages[0];
+}
+
 // A private settings file's backup and side files are as private as the file.
 TEST_F(Saving, ThePrivateFilesCompanionsArePrivateToo) {
     std::ofstream(SettingsPath()) << "2\nT\nTokyo office\n";  // edited by hand: backed up

@@ -12,8 +12,7 @@ harnesses=("$@")
     harnesses=(fuzz_tzif fuzz_posix_tz fuzz_settings fuzz_catalogue fuzz_time_format fuzz_conversion
         fuzz_zone_search)
 
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVTCLOCK_FUZZ=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j "$(nproc)" >/dev/null
 
 for harness in "${harnesses[@]}"; do

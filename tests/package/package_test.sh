@@ -2,7 +2,10 @@
 # The Debian package as a user gets it: built with cpack, checked by lintian, the
 # desktop entry and the AppStream metadata validated, installed with apt-get, started
 # from /usr/bin under Xvfb, and purged again, leaving nothing behind.
-# Needs root (it installs into /usr). Usage: package_test.sh BUILD_DIR
+# The install goes into this machine's /usr: it runs under CI (CI=true), or where asked
+# for (VTCLOCK_PACKAGE_INSTALL=1), never over a vtclock the machine already has, and an
+# interrupted run purges what it installed. Needs root for that.
+# Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -44,7 +47,18 @@ expect "the desktop entry is valid" \
 expect "the AppStream metadata is valid" \
     'appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml >/dev/null'
 
+if [ "${CI:-}" != true ] && [ "${VTCLOCK_PACKAGE_INSTALL:-}" != 1 ]; then
+    echo "skipped: installing into /usr (runs under CI=true, or with VTCLOCK_PACKAGE_INSTALL=1)"
+    echo "$((checks - failures)) passed, $failures failed"
+    [ "$failures" -eq 0 ]
+    exit
+fi
+if dpkg -s vtclock >/dev/null 2>&1; then
+    echo "FAIL: vtclock is installed on this machine already; it is left as it is"
+    exit 1
+fi
 export DEBIAN_FRONTEND=noninteractive
+trap 'apt-get purge -y vtclock >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 apt-get install -y --no-install-recommends "$deb" >/dev/null 2>&1 ||
     apt-get install -y --no-install-recommends "$deb"
 expect "apt-get installs it" 'dpkg -s vtclock >/dev/null 2>&1'

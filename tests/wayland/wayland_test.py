@@ -159,7 +159,10 @@ def main():
               "Return takes the zone and closes the dialog")
         saved = wait_for(lambda: os.path.exists(program.settings) and
                          program.read_settings().count(b"\r\n") == 3, timeout=5)
-        check(saved, "the clock's new zone is saved",
+        names = program.settings + ".zones"
+        kept = wait_for(lambda: os.path.exists(names) and
+                        re.search(rb"\t[^\t\n]*/Kolkata\n", open(names, "rb").read()), timeout=5)
+        check(saved and kept, "the clock's new zone, Kolkata, is saved",
               repr(program.read_settings() if os.path.exists(program.settings) else None))
         # The compositor shows the clocks again once the dialog's surface is gone.
         box = wait_for(both_clocks, timeout=10)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The clock on a scaled desktop: at device pixel ratios 1, 1.25, 1.5, 2 and 3, and with
 the Xft.dpi a HiDPI desktop sets, the window rests (a handful of configure events and
-wake-ups over two seconds, not thousands), lies wholly on a small screen, and a saved
-place at the screen's far corner comes back inside it. Run inside with-x-server.sh with
+wake-ups over two seconds, not thousands), is as large on the screen as the ratio makes
+it, lies wholly on a small screen, and a saved place at the screen's far corner comes
+back inside it, at that corner. Run inside with-x-server.sh with
 a small screen (VTCLOCK_SCREEN=640x400x24). Usage: scale_test.py VTCLOCK ZONEINFO"""
 import subprocess
 import sys
@@ -50,7 +51,11 @@ def set_xft_dpi(dpi):
                     "RESOURCE_MANAGER", value], check=True)
 
 
-def try_scale(program, label, env, saved_window):
+# The window's size in the program's own pixels: the local clock and the two saved ones.
+LOGICAL_SIZE = (70 + 2 * 60, 40)
+
+
+def try_scale(program, label, env, saved_window, ratio=None):
     if saved_window is None:
         program.remove_window_state()
     else:
@@ -72,6 +77,16 @@ def try_scale(program, label, env, saved_window):
     check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
           f"{label}: the window lies wholly on the {width}x{height} screen",
           f"at {x},{y} sized {w}x{h}")
+    if ratio is not None:
+        expected = tuple(round(side * ratio) for side in LOGICAL_SIZE)
+        check(all(abs(got - want) <= 1 for got, want in zip((w, h), expected)),
+              f"{label}: the window is scaled, {expected[0]}x{expected[1]} on the screen",
+              f"{w}x{h}")
+    if saved_window is not None:
+        # Taken from the side file and pulled in: at the far corner, not centred.
+        check(x + w >= width - 8 and y + h >= height - 8,
+              f"{label}: the saved place is kept, as near the far corner as the screen allows",
+              f"at {x},{y} sized {w}x{h}")
     process.terminate()
     process.wait(10)
 
@@ -83,7 +98,7 @@ def main():
         far_corner = "vtclock window 1\n100000 100000\n1\n"
         for ratio in ("1", "1.25", "1.5", "2", "3"):
             env = dict(program.env, QT_SCALE_FACTOR=ratio)
-            try_scale(program, f"scale {ratio}", env, None)
+            try_scale(program, f"scale {ratio}", env, None, float(ratio))
             try_scale(program, f"scale {ratio}, saved off the screen", env, far_corner)
         set_xft_dpi(192)
         try:
