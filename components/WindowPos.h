@@ -11,8 +11,9 @@ namespace vt {
 using HWND = QWindow*;
 using UINT = std::uint32_t;
 
-inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(-1);
-inline const HWND HWND_NOTOPMOST = reinterpret_cast<HWND>(-2);
+// The platform's own markers: no window is at these addresses.
+inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(-1);    // NOLINT(performance-no-int-to-ptr)
+inline const HWND HWND_NOTOPMOST = reinterpret_cast<HWND>(-2);  // NOLINT(performance-no-int-to-ptr)
 inline constexpr UINT SWP_NOSIZE = 0x0001;
 inline constexpr UINT SWP_NOMOVE = 0x0002;
 

@@ -232,7 +232,7 @@ QString TSingleInstance::PrivateFolder(const QString& runtimeRoot, const QString
     // Not XDG_RUNTIME_DIR itself: a start without it (a terminal, `sudo -u`) would look
     // elsewhere than one with it (the desktop's autostart), and both would run.
     const QString uid = QString::number(::geteuid());
-    const QString runtime = runtimeRoot + QLatin1Char('/') + uid;
+    QString runtime = runtimeRoot + QLatin1Char('/') + uid;
     if (IsPrivateFolder(runtime)) {
         return runtime;
     }

@@ -69,10 +69,10 @@ void TZoneDatabaseWatch::Watch(const TTimeZoneList& zones) {
     }
     QStringList missing;
     for (const QString& path : wanted) {
-        QString identity = FolderIdentity(path);
+        const QString identity = FolderIdentity(path);
         if (!identity.isEmpty()) {
             missing.append(path);
-            FWatched.insert(path, std::move(identity));
+            FWatched.insert(path, identity);
         }
     }
     if (!missing.isEmpty()) {

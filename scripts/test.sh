@@ -15,6 +15,15 @@ scripts/install-deps.sh
 echo "== formatting (clang-format 14, as .clang-format was written for)"
 git ls-files '*.h' '*.cpp' | xargs clang-format-14 --dry-run -Werror
 
+# Qt for Windows, where it is not cached yet, is made meanwhile at the lowest priority:
+# it takes the cores the tests leave idle (about half of them), and the whole clock's
+# Windows build waits for it at the end.
+mkdir -p build/artifacts
+setsid nice -n 19 scripts/build-qt-windows.sh x86_64 >build/artifacts/qt-windows.log 2>&1 &
+qt_windows=$!
+# A run that stops early takes the Qt build (its own process group) with it.
+trap 'kill -- -"$qt_windows" 2>/dev/null || true' EXIT
+
 jobs=$(nproc)
 echo "== plain build"
 cmake --preset dev
@@ -25,10 +34,6 @@ echo "== Windows cross build of the core, vtclock-zones and their tests (mingw-w
 cmake --preset windows-core
 cmake --build --preset windows-core -j "$jobs"
 scripts/wine-test.sh || [ $? -eq 77 ]
-echo "== Windows: the whole clock against Qt for Windows, driven under Wine"
-app=$(scripts/build-windows.sh)
-tests/x11/with-x-server.sh tests/wine/with-wine.sh python3 tests/wine/e2e_wine_test.py \
-    "$app" "$PWD/build/artifacts/windows" || [ $? -eq 77 ]
 # The 32-bit build the program was first made as: the core, the tool and the tests
 # compile and link for i686. Running them needs 32-bit Wine (wine32, of the i386
 # architecture), which this machine's package architectures do not include.
@@ -54,3 +59,12 @@ ctest --preset asan -j "$jobs"
 
 echo "== fuzzing (${VTCLOCK_FUZZ_SECONDS:-45} s a harness)"
 tests/fuzz/run.sh "${VTCLOCK_FUZZ_SECONDS:-45}"
+
+echo "== Windows: the whole clock against Qt for Windows, driven under Wine"
+if ! wait "$qt_windows"; then
+    cat build/artifacts/qt-windows.log
+    exit 1
+fi
+app=$(scripts/build-windows.sh)
+tests/x11/with-x-server.sh tests/wine/with-wine.sh python3 tests/wine/e2e_wine_test.py \
+    "$app" "$PWD/build/artifacts/windows" || [ $? -eq 77 ]

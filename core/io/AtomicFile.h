@@ -42,7 +42,7 @@ enum class TFileStanding {
 TFileStanding StandingOf(const std::string& path);
 
 // Files the program reads are small; anything larger than this is not one of them.
-inline constexpr std::size_t kMostFileBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMostFileBytes = std::size_t{16} * 1024 * 1024;
 
 // The whole of a regular file, read without blocking, or nullopt when it cannot be
 // read: missing, not a regular file (a folder, a FIFO, a device), or larger than

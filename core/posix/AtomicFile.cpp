@@ -84,11 +84,15 @@ void RemoveStaleTemporaries(const std::string& file) {
     const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
+        if (!IsTemporaryOf(name, base)) {
+            continue;
+        }
         struct stat info {};
-        const std::string path = dir + "/" + name;
-        if (IsTemporaryOf(name, base) && ::lstat(path.c_str(), &info) == 0 &&
-            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-            now - info.st_mtime >= kStaleSeconds) {
+        std::string path = dir;
+        path += '/';
+        path += name;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid() && now - info.st_mtime >= kStaleSeconds) {
             ::unlink(path.c_str());
         }
     }

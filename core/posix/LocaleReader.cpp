@@ -15,7 +15,8 @@ std::string ToUtf8(std::string_view text, const std::string& codeset) {
         return std::string(text);  // UTF-8 already, or ASCII, which is UTF-8 too
     }
     const iconv_t converter = iconv_open("UTF-8", codeset.c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    const auto failed = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+    if (converter == failed) {                          // iconv's own failure value, no address
         return std::string(text);
     }
     std::string out;
