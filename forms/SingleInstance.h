@@ -7,8 +7,10 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace vt {
@@ -56,8 +58,22 @@ Q_SIGNALS:
     void RaiseRequested();
 
 private:
+    // The protocol, the same on every system: one short line each way.
+    static constexpr std::string_view kRaise = "raise\n";
+    static constexpr std::string_view kRaised = "raised\n";
+    // Two starts at once: the second waits this long for the first to be listening.
+    static constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(10);
+    // A request is one short line, sent at once; a connection that says nothing more
+    // within this time is closed.
+    static constexpr std::chrono::milliseconds kRequestTime = std::chrono::seconds(2);
+
     class Request;
     void Answer();
+    enum class TAnswer { kCameToFront, kNoCopy, kBusy };
+    // One request to the copy that holds the name. A copy that is there but does not
+    // take the connection (its queue full) or turns it away (too many at once) is busy;
+    // one that takes it and says nothing until `deadline` is hung, and counts as none.
+    TAnswer AskToRaise(std::chrono::steady_clock::time_point deadline) const;
 
     QString FName;
     int FServer = -1;  // the listening socket, once this copy holds the name

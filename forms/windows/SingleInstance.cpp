@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace vt {
@@ -27,12 +26,6 @@ namespace vt {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr std::string_view kRaise = "raise\n";
-constexpr std::string_view kRaised = "raised\n";
-constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(10);
-constexpr std::chrono::milliseconds kRequestTime = std::chrono::seconds(2);
-constexpr std::chrono::milliseconds kBusyRetry{25};
 
 struct THandle {
     explicit THandle(HANDLE handle = nullptr) : h(handle) {}
@@ -86,8 +79,6 @@ std::wstring Wide(const QString& text) {
     return text.toStdWString();
 }
 
-enum class TAnswer { kCameToFront, kNoCopy, kBusy };
-
 // Writes `bytes` and reads the answer, waiting no longer than `deadline`.
 std::string Exchange(HANDLE pipe, std::string_view bytes, Clock::time_point deadline) {
     THandle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
@@ -120,9 +111,11 @@ std::string Exchange(HANDLE pipe, std::string_view bytes, Clock::time_point dead
     return std::string(answer, done);
 }
 
-TAnswer AskToRaise(const std::wstring& name, Clock::time_point deadline) {
-    THandle pipe(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                             FILE_FLAG_OVERLAPPED, nullptr));
+}  // namespace
+
+TSingleInstance::TAnswer TSingleInstance::AskToRaise(Clock::time_point deadline) const {
+    THandle pipe(CreateFileW(Wide(FName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr));
     if (!pipe.Valid()) {
         // Its one instance is taken by another start's request: busy, not absent.
         return GetLastError() == ERROR_PIPE_BUSY ? TAnswer::kBusy : TAnswer::kNoCopy;
@@ -135,8 +128,6 @@ TAnswer AskToRaise(const std::wstring& name, Clock::time_point deadline) {
     const std::string answer = Exchange(pipe.h, kRaise, deadline);
     return answer == kRaised ? TAnswer::kCameToFront : TAnswer::kNoCopy;
 }
-
-}  // namespace
 
 // The pipe's server end and the request it is taking: connect, read one line, answer.
 class TSingleInstance::Request : public QObject {
@@ -235,13 +226,6 @@ private:
     char FLine[16] = {};
 };
 
-TSingleInstance::TSingleInstance(const QString& settingsPath)
-    : TSingleInstance(settingsPath, PrivateFolder()) {}
-
-TSingleInstance::TSingleInstance(const QString& settingsPath, const QString& folder,
-                                 QObject* parent)
-    : QObject(parent), FName(ServerName(settingsPath, folder)) {}
-
 TSingleInstance::~TSingleInstance() {
     qDeleteAll(findChildren<Request*>(Qt::FindDirectChildrenOnly));
 }
@@ -264,27 +248,6 @@ QString TSingleInstance::ServerName(const QString& settingsPath, const QString& 
     const QByteArray digest =
         QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     return folder + QLatin1Char('-') + QString::fromLatin1(digest);
-}
-
-bool TSingleInstance::RaiseRunningCopy(int answerMs) {
-    if (FName.isEmpty()) {
-        return false;
-    }
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(answerMs);
-    for (;;) {
-        switch (AskToRaise(Wide(FName), deadline)) {
-            case TAnswer::kCameToFront:
-                return true;
-            case TAnswer::kNoCopy:
-                return false;
-            case TAnswer::kBusy:
-                break;
-        }
-        if (Clock::now() + kBusyRetry >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(kBusyRetry);
-    }
 }
 
 bool TSingleInstance::HandOver(int answerMs) {

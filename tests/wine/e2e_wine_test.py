@@ -16,44 +16,23 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-from vtprogram import Checks, wait_for  # noqa: E402
+from vtprogram import (CONVERT, IMPORT, Checks, has_colour, run, wait_for,  # noqa: E402
+                       windows, xdotool)
 
 APP, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:3])
 PREFIX = os.environ["WINEPREFIX"]
 INSTALLED = os.path.join(PREFIX, "drive_c", "Vantri.Clock")
 SETTINGS = os.path.join(INSTALLED, "VtClock.cfg")
-CONVERT = shutil.which("convert-im6.q16") or "convert"
-IMPORT = shutil.which("import-im6.q16") or "import"
 YELLOW = (255, 255, 0)
 TOKYO = 9 * 3600  # Tokyo Standard Time: UTC+9 all year
 
 check = Checks()
 
 
-def run(*args, **kwargs):
-    return subprocess.run(args, capture_output=True, text=True, **kwargs).stdout.strip()
-
-
-def xdotool(*args):
-    return run("xdotool", *args)
-
-
 def pause(seconds=0.3):
     """A person's pause between input events; what the program shows is waited for on the
     condition."""
     time.sleep(seconds)
-
-
-def windows():
-    """The program's visible windows: id -> (x, y, width, height)."""
-    found = {}
-    for wid in run("xdotool", "search", "--onlyvisible", "--class", "vtclock").split():
-        geometry = dict(line.split("=", 1) for line in
-                        run("xdotool", "getwindowgeometry", "--shell", wid).splitlines()
-                        if "=" in line)
-        if all(k in geometry for k in ("X", "Y", "WIDTH", "HEIGHT")):
-            found[wid] = tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-    return found
 
 
 def main_window(width=None):
@@ -71,14 +50,6 @@ def screenshot(name):
     path = os.path.join(ARTIFACTS, name + ".png")
     run(IMPORT, "-window", "root", path)
     return path
-
-
-def has_colour(shot, x, y, width, height, colour):
-    target = "rgb({},{},{})".format(*colour)
-    mean = run(CONVERT, shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
-               "-fill", "black", "+opaque", target, "-fill", "white", "-opaque", target,
-               "-format", "%[fx:mean]", "info:")
-    return float(mean or 0) > 0
 
 
 def read_clock(shot, x, y, width, charset):

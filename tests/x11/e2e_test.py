@@ -9,30 +9,18 @@ the locale C. Screenshots of the main steps are kept in ARTIFACTS.
 import collections
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
 
-from vtprogram import Checks, Program, wait_for
+from vtprogram import CONVERT, IMPORT, Checks, Program, has_colour, run, wait_for, windows, xdotool
 
 VTCLOCK, ZONEINFO, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:4])
 KOLKATA = 5  # Test/Kolkata's position in the fixture catalogue, UTC+05:30 all year
 YELLOW = (255, 255, 0)
 SCREEN_W, SCREEN_H = 1024, 768
-# ImageMagick by its own names: a bare "convert" may be some other program's.
-CONVERT = shutil.which("convert-im6.q16") or "convert"
-IMPORT = shutil.which("import-im6.q16") or "import"
 
 check = Checks()
-
-
-def run(*args, **kwargs):
-    return subprocess.run(args, capture_output=True, text=True, **kwargs).stdout.strip()
-
-
-def xdotool(*args):
-    return run("xdotool", *args)
 
 
 def pause(seconds=0.2):
@@ -40,19 +28,6 @@ def pause(seconds=0.2):
     take each on its own; the only fixed waits here. What the program shows is waited
     for on the condition."""
     time.sleep(seconds)
-
-
-def windows():
-    """The program's visible windows: id -> (x, y, width, height). A window that is gone
-    by the time its geometry is asked (a menu closing) is left out."""
-    found = {}
-    for wid in run("xdotool", "search", "--onlyvisible", "--class", "vtclock").split():
-        geometry = dict(line.split("=", 1) for line in
-                        run("xdotool", "getwindowgeometry", "--shell", wid).splitlines()
-                        if "=" in line)
-        if all(k in geometry for k in ("X", "Y", "WIDTH", "HEIGHT")):
-            found[wid] = tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-    return found
 
 
 def main_window(height=40):
@@ -76,15 +51,6 @@ def screenshot(name):
 def pixel(shot, x, y):
     text = run(CONVERT, shot, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-")
     return tuple(int(v) for v in re.search(r"\((\d+),(\d+),(\d+)", text).groups())
-
-
-def has_colour(shot, x, y, width, height, colour):
-    """Whether any pixel of the area has exactly `colour`, an (r, g, b) tuple."""
-    target = "rgb({},{},{})".format(*colour)
-    mean = run(CONVERT, shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
-               "-fill", "black", "+opaque", target, "-fill", "white", "-opaque", target,
-               "-format", "%[fx:mean]", "info:")
-    return float(mean or 0) > 0
 
 
 def read_text(shot, x, y, width, height, charset, on_clock=True, light_on_dark=False,

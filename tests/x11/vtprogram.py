@@ -9,6 +9,42 @@ import tempfile
 import time
 
 
+# ImageMagick by its own names: a bare "convert" may be some other program's.
+CONVERT = shutil.which("convert-im6.q16") or "convert"
+IMPORT = shutil.which("import-im6.q16") or "import"
+
+
+def run(*args, **kwargs):
+    """A command's standard output, stripped."""
+    return subprocess.run(args, capture_output=True, text=True, **kwargs).stdout.strip()
+
+
+def xdotool(*args):
+    return run("xdotool", *args)
+
+
+def has_colour(shot, x, y, width, height, colour):
+    """Whether any pixel of the area has exactly `colour`, an (r, g, b) tuple."""
+    target = "rgb({},{},{})".format(*colour)
+    mean = run(CONVERT, shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+               "-fill", "black", "+opaque", target, "-fill", "white", "-opaque", target,
+               "-format", "%[fx:mean]", "info:")
+    return float(mean or 0) > 0
+
+
+def windows(klass="vtclock"):
+    """The program's visible windows: id -> (x, y, width, height). A window that is gone
+    by the time its geometry is asked (a menu closing) is left out."""
+    found = {}
+    for wid in run("xdotool", "search", "--onlyvisible", "--class", klass).split():
+        geometry = dict(line.split("=", 1) for line in
+                        run("xdotool", "getwindowgeometry", "--shell", wid).splitlines()
+                        if "=" in line)
+        if all(k in geometry for k in ("X", "Y", "WIDTH", "HEIGHT")):
+            found[wid] = tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    return found
+
+
 class Checks:
     """A test's checks, each printed as an "ok:" or "FAIL:" line; call it with the outcome."""
 
