@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 from vtprogram import (CONVERT, IMPORT, Checks, has_colour, run, wait_for,  # noqa: E402
-                       windows, xdotool)
+                       other_window, windows, xdotool)
 
 APP, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:3])
 PREFIX = os.environ["WINEPREFIX"]
@@ -40,10 +40,6 @@ def main_window(width=None):
         if geometry[3] == 40 and (width is None or geometry[2] == width):
             return wid, geometry
     return None
-
-
-def other_window(exclude):
-    return next((g for w, g in windows().items() if w != exclude), None)
 
 
 def screenshot(name):

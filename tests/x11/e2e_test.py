@@ -13,7 +13,8 @@ import subprocess
 import sys
 import time
 
-from vtprogram import CONVERT, IMPORT, Checks, Program, has_colour, run, wait_for, windows, xdotool
+from vtprogram import (CONVERT, IMPORT, Checks, Program, has_colour, other_window, run,
+                       wait_for, windows, xdotool)
 
 VTCLOCK, ZONEINFO, ARTIFACTS = (os.path.abspath(a) for a in sys.argv[1:4])
 KOLKATA = 5  # Test/Kolkata's position in the fixture catalogue, UTC+05:30 all year
@@ -36,10 +37,6 @@ def main_window(height=40):
         if geometry[3] == height:
             return wid, geometry
     return None
-
-
-def other_window(exclude):
-    return next((g for w, g in windows().items() if w != exclude), None)
 
 
 def screenshot(name):

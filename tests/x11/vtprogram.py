@@ -45,6 +45,12 @@ def windows(klass="vtclock"):
     return found
 
 
+def other_window(exclude):
+    """A visible window of the program other than `exclude` (a menu, a dialog, a
+    tooltip): its geometry, or None."""
+    return next((g for w, g in windows().items() if w != exclude), None)
+
+
 class Checks:
     """A test's checks, each printed as an "ok:" or "FAIL:" line; call it with the outcome."""
 
