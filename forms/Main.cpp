@@ -305,7 +305,6 @@ void TClockForm::closeEvent(QCloseEvent* event) {
 }
 
 void TClockForm::FormClose(QObject*) {
-    FSaver->Cancel();
     SaveClocks(true);
     ReleaseClocks();
 }

@@ -64,8 +64,8 @@ std::vector<TSettingsStore::TRestored> TSettingsStore::Restore(const TTimeZoneLi
                                                                const std::string& zoneinfoDir,
                                                                std::size_t most) {
     const std::string path = FPaths.read.toStdString();
-    if (!RefusalOf(path).isEmpty()) {
-        std::fprintf(stderr, "vtclock: %s: %s\n", path.c_str(), qPrintable(RefusalOf(path)));
+    if (const QString refusal = RefusalOf(path); !refusal.isEmpty()) {
+        std::fprintf(stderr, "vtclock: %s: %s\n", path.c_str(), qPrintable(refusal));
         return {};
     }
     const std::optional<std::string> bytes = ReadWholeFile(path);

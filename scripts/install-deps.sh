@@ -13,7 +13,7 @@ run=(
     tzdata fonts-dejavu-core fonts-liberation fonts-noto-cjk
 )
 windows=(
-    cmake python3 dpkg-dev
+    cmake ninja-build patch xz-utils python3 dpkg-dev
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
 )

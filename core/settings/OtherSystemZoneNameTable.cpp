@@ -5,7 +5,7 @@
 namespace vt {
 
 std::string OtherSystemZoneName(const std::string& name) {
-    const std::vector<std::string_view> zones = TzZonesOfWindowsKey(name);
+    const std::vector<std::string_view>& zones = TzZonesOfWindowsKey(name);
     return std::string(zones.empty() ? WindowsKeyOfTzZone(name) : zones.front());
 }
 

@@ -46,9 +46,10 @@ const TTables& Tables() {
 
 }  // namespace
 
-std::vector<std::string_view> TzZonesOfWindowsKey(std::string_view key) {
+const std::vector<std::string_view>& TzZonesOfWindowsKey(std::string_view key) {
+    static const std::vector<std::string_view> none;
     const auto found = Tables().zonesOfKey.find(key);
-    return found == Tables().zonesOfKey.end() ? std::vector<std::string_view>() : found->second;
+    return found == Tables().zonesOfKey.end() ? none : found->second;
 }
 
 std::string_view WindowsKeyOfTzZone(std::string_view zone) {
