@@ -33,7 +33,7 @@ void BM_StartWithSavedClocks(benchmark::State& state) {
         setup.zoneinfoDir = (dir / "zoneinfo").string();
         setup.settingsPath = QString::fromStdString((dir / "VtClock.cfg").string());
         auto form = std::make_unique<vt::TClockForm>(std::move(setup));
-        benchmark::DoNotOptimize(form->Clocks().size());
+        benchmark::DoNotOptimize(form->Row().Clocks().size());
         state.PauseTiming();
         form.reset();  // tearing down is no part of starting
         state.ResumeTiming();

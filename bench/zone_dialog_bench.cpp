@@ -107,7 +107,7 @@ void BM_ZoneDialogAfterMenu(benchmark::State& state) {
         setup.settingsPath = QString::fromStdString((dir / "VtClock.cfg").string());
         vt::TClockForm form(std::move(setup));
         form.AddItemClick(&form);
-        QWidget* clock = form.Clocks().front();
+        QWidget* clock = form.Row().Clocks().front();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent click(type, QPointF(5, 5), clock->mapToGlobal(QPointF(5, 5)),
                               Qt::RightButton, Qt::RightButton, Qt::NoModifier);

@@ -1,23 +1,20 @@
-// Where every clock panel takes "now" and the user's locale from. The program uses
-// the system clock and the locale of its environment; tests hand in their own.
+// What a clock panel reads: the time source that gives it "now" and the locale its text
+// follows. The program hands every panel the system's clock and the user's locale, the
+// time-shift preview a shifted clock, and tests their own.
 #pragma once
-
-#include <cstdint>
 
 #include "core/model/LocaleData.h"
 #include "core/model/SystemClock.h"
 
 namespace vt {
 
-TTimeSource& ClockTimeSource();
-const TLocaleData& ClockLocale();
+struct TClockEnvironment {
+    TTimeSource* time;
+    const TLocaleData* locale;
+};
 
-// For tests: nullptr restores the system's.
-void SetClockTimeSource(TTimeSource* source);
-void SetClockLocale(const TLocaleData* locale);
-
-// Counts the changes above: a text computed under one count is stale under another,
-// even where a new source or locale sits at the address of the old one.
-std::uint64_t ClockEnvironmentGeneration();
+// The system's clock and the locale of the program's environment, read once: the
+// locale of a running program does not change.
+TClockEnvironment SystemClockEnvironment();
 
 }  // namespace vt

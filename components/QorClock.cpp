@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 #include "components/ClockAccessible.h"
-#include "components/ClockEnvironment.h"
 #include "core/model/CivilTime.h"
 #include "core/model/ClockText.h"
 
@@ -69,8 +68,9 @@ QString TooltipText(const QString& alias) {
            QStringLiteral("</p>");
 }
 
-TQorClock::TQorClock(QWidget* owner, bool useTimer)
+TQorClock::TQorClock(QWidget* owner, bool useTimer, TClockEnvironment environment)
     : QWidget(owner),
+      FEnvironment(environment),
       FColor(palette().color(QPalette::Button)),
       FFontColor(palette().color(QPalette::ButtonText)) {
     resize(185, 41);
@@ -95,7 +95,7 @@ TQorClock::~TQorClock() {
 }
 
 void TQorClock::CreateTimer() {
-    FTimer = new TSecondTimer(this);
+    FTimer = new TSecondTimer(this, *FEnvironment.time);
     connect(FTimer, &TSecondTimer::Ticked, this, [this] { TimerTick(FTimer); });
     FTimer->Align();
 }
@@ -109,6 +109,14 @@ void TQorClock::SetUseTimer(bool value) {
     } else {
         delete FTimer;
         FTimer = nullptr;
+    }
+}
+
+void TQorClock::SetEnvironment(TClockEnvironment environment) {
+    FEnvironment = environment;
+    FTextValid = {};
+    if (FTimer != nullptr) {
+        FTimer->SetSource(*environment.time);
     }
 }
 
@@ -158,8 +166,8 @@ void TQorClock::UpdateTime() {
     settings.AM_PM = AM_PM;
     settings.ShowDate = FShowDate;
     settings.TimeZone = FTimeZone;
-    TTimeSource& source = ClockTimeSource();
-    const TLocaleData& locale = ClockLocale();
+    TTimeSource& source = *FEnvironment.time;
+    const TLocaleData& locale = *FEnvironment.locale;
     // A zone clock showing hours and minutes keeps its text for the rest of the minute:
     // it is computed again only when the minute, the settings or the clock's sources
     // change, and at once when the system clock is set back or forward.
@@ -173,7 +181,7 @@ void TQorClock::UpdateTime() {
     const SYSTEMTIME utc = source.GetSystemTime();
     const sys_milliseconds now =
         IsValidSystemTime(utc) ? SystemTimeToUnixMs(utc) : sys_milliseconds();
-    const TTextValidity key{AM_PM, FTimeZone, ClockEnvironmentGeneration()};
+    const TTextValidity key{AM_PM, FTimeZone};
     if (FTextValid && FTextValid->key == key && now >= FTextValid->from &&
         now < FTextValid->until) {
         return;

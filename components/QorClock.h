@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "components/ClockEnvironment.h"
 #include "components/ControlTypes.h"
 #include "components/SecondTimer.h"
 #include "core/model/CivilTime.h"
@@ -29,7 +30,8 @@ public:
     explicit TQorClock(QWidget* owner) : TQorClock(owner, true) {}
     // `useTimer` false: as if UseTimer were switched off at once, without making the
     // timer first (an owner that ticks many clocks itself saves that).
-    TQorClock(QWidget* owner, bool useTimer);
+    TQorClock(QWidget* owner, bool useTimer,
+              TClockEnvironment environment = SystemClockEnvironment());
     ~TQorClock() override;
 
     // The clock's own settings. Writing them only stores them: the text changes at
@@ -44,6 +46,11 @@ public:
     // its tooltip tells why.
     const QString& Unavailable() const { return FUnavailable; }
     void SetUnavailable(const QString& reason);
+
+    // Where the clock reads the time and the conventions of its text; a change shows at
+    // the next UpdateTime.
+    const TClockEnvironment& Environment() const { return FEnvironment; }
+    void SetEnvironment(TClockEnvironment environment);
 
     bool UseTimer() const { return FTimer != nullptr; }
     void SetUseTimer(bool value);
@@ -138,7 +145,6 @@ private:
     struct TTextValidity {
         bool amPm;
         TIME_ZONE_INFORMATION zone;
-        std::uint64_t environment;  // ClockEnvironmentGeneration()
         friend bool operator==(const TTextValidity&, const TTextValidity&) = default;
     };
     struct TTextCache {
@@ -150,6 +156,7 @@ private:
     bool FKeyDate = false;    // the date shows while Space is held
     bool FFocusMark = false;  // the keyboard brought the focus: it is shown
 
+    TClockEnvironment FEnvironment;
     TSecondTimer* FTimer = nullptr;
     QString FUnavailable;
     QString FCaption;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "components/ClockChanges.h"
-#include "components/ClockEnvironment.h"
 #include "components/SecondWakeUp.h"
 #include "core/model/CivilTime.h"
 
@@ -32,10 +31,10 @@ public:
     }
 
     void Join(TSecondTimer* timer) {
-        if (FTimers.empty()) {
+        FTimers.push_back(timer);
+        if (FTimers.size() == 1) {
             Arm();
         }
-        FTimers.push_back(timer);
     }
     void Leave(TSecondTimer* timer) {
         FTimers.erase(std::remove(FTimers.begin(), FTimers.end(), timer), FTimers.end());
@@ -52,10 +51,15 @@ private:
 
     // The panels' reading is cut to the millisecond, which alone would wake up to a
     // millisecond late; the system clock's reading, taken after it, gives the rest.
-    // A little spare keeps the wake-up from landing just before the second.
+    // A little spare keeps the wake-up from landing just before the second. The clocks
+    // of one program read sources whose seconds turn together (a preview shifts by whole
+    // minutes): the first timer's stands for all.
     void Arm() {
         using namespace std::chrono;
-        const SYSTEMTIME now = ClockTimeSource().GetSystemTime();
+        if (FTimers.empty()) {
+            return;
+        }
+        const SYSTEMTIME now = FTimers.front()->Source().GetSystemTime();
         const auto withinMs =
             duration_cast<microseconds>(system_clock::now().time_since_epoch()) % milliseconds(1);
         FArmedSpan = kOneSecond - milliseconds(now.wMilliseconds) % kOneSecond - withinMs + kSpare;
@@ -84,7 +88,8 @@ TSecondBoundary* Boundary() {
 
 }  // namespace
 
-TSecondTimer::TSecondTimer(QObject* parent) : QObject(parent) {}
+TSecondTimer::TSecondTimer(QObject* parent, TTimeSource& source)
+    : QObject(parent), FSource(&source) {}
 
 TSecondTimer::~TSecondTimer() {
     Stop();
@@ -117,7 +122,7 @@ std::chrono::milliseconds TSecondTimer::Remaining() const {
     if (!FRunning) {
         return std::chrono::milliseconds(-1);
     }
-    const sys_milliseconds now = SystemTimeToUnixMs(ClockTimeSource().GetSystemTime());
+    const sys_milliseconds now = SystemTimeToUnixMs(FSource->GetSystemTime());
     return std::chrono::floor<std::chrono::seconds>(now) + kOneSecond - now;
 }
 

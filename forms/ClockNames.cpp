@@ -1,14 +1,10 @@
 // Names under the clocks: each clock's alias in a small line below its time, with the
 // day it is in where that is not the local clock's; and, in every clock's tooltip, how
 // far it is from local time.
-#include <QtCore/QLocale>
-#include <cstdlib>
-
-#include "components/ClockEnvironment.h"
 #include "core/model/CivilTime.h"
 #include "core/model/ZoneConversion.h"
-#include "forms/Main.h"
-#include "forms/Translations.h"
+#include "forms/ClockRow.h"
+#include "forms/DurationText.h"
 
 namespace vt {
 
@@ -27,55 +23,14 @@ std::optional<std::int64_t> DayOf(const TQorClock& clock, const SYSTEMTIME& utc,
     return DaysFromCivil(shown.wYear, shown.wMonth, shown.wDay);
 }
 
-// "+1", "−1": the day after or before the local clock's, with the locale's signs and
-// digits. Compact enough for the narrowest clock beside its name, the same in every
-// language, and read against the clock at the right end rather than a weekday the
-// reader must first place.
-QString DayMarker(std::int64_t days) {
-    if (days == 0) {
-        return {};
-    }
-    const QLocale locale;
-    return (days > 0 ? locale.positiveSign() : locale.negativeSign()) +
-           locale.toString(static_cast<qlonglong>(std::llabs(days)));
-}
-
 }  // namespace
 
-QString TClockForm::OffsetText(std::chrono::minutes ahead) {
-    if (ahead.count() == 0) {
-        return tr("same time as here");
-    }
-    const QLocale locale;
-    const long long total = std::llabs(ahead.count());
-    const QString hours = locale.toString(total / 60);
-    const QString minutes = locale.toString(total % 60);
-    if (ahead.count() > 0) {
-        //: How far a clock is from local time; %1 hours, %2 minutes.
-        return total % 60 == 0 ? tr("%1 h ahead").arg(hours)
-                               : tr("%1 h %2 min ahead").arg(hours, minutes);
-    }
-    return total % 60 == 0 ? tr("%1 h behind").arg(hours)
-                           : tr("%1 h %2 min behind").arg(hours, minutes);
-}
-
-void TClockForm::ShowNamesItemClick(QObject*) {
-    SetNamesShown(!FShowNames);
-    ClocksChanged();  // kept with the window's state
-}
-
-void TClockForm::SetNamesShown(bool shown) {
+void TClockRow::SetNamesShown(bool shown) {
     FShowNames = shown;
-    ShowNamesItem->setChecked(shown);
-    SetClientWidth(ClientWidth());  // the window's height follows
     SyncNames();
 }
 
-int TClockForm::NamesHeight() const {
-    return FShowNames ? kNameLineHeight : 0;
-}
-
-TNameLine* TClockForm::NameLineOf(const TMyQorClock* clock) const {
+TNameLine* TClockRow::NameLineOf(const TMyQorClock* clock) const {
     if (clock == FLocalClock) {
         return FLocalName;
     }
@@ -87,7 +42,7 @@ TNameLine* TClockForm::NameLineOf(const TMyQorClock* clock) const {
     return nullptr;
 }
 
-void TClockForm::SyncNames() {
+void TClockRow::SyncNames() {
     const auto sync = [this](TNameLine*& line, const QString& name) {
         if (!FShowNames) {
             delete line;
@@ -113,14 +68,13 @@ void TClockForm::SyncNames() {
     ShowDays();
 }
 
-void TClockForm::PlaceNames() {
+void TClockRow::PlaceNames() {
     if (!FShowNames || FRestoring) {
         return;
     }
     const auto place = [](TNameLine* line, const TQorClock* clock) {
         if (line != nullptr) {
-            line->setGeometry(clock->x(), kTitleHeight + kClockHeight, clock->width(),
-                              kNameLineHeight);
+            line->setGeometry(clock->x(), kClockHeight, clock->width(), kNameLineHeight);
         }
     };
     place(FLocalName, FLocalClock);
@@ -129,12 +83,12 @@ void TClockForm::PlaceNames() {
     }
 }
 
-void TClockForm::ShowDays() {
-    if (!FShowNames || FClosed) {
+void TClockRow::ShowDays() {
+    if (!FShowNames) {
         return;
     }
     // One reading of the clock for the whole row.
-    TTimeSource& source = ClockTimeSource();
+    TTimeSource& source = *FEnvironment.time;
     const SYSTEMTIME utc = source.GetSystemTime();
     const SYSTEMTIME local = source.GetLocalTime();
     const std::optional<std::int64_t> here = DayOf(*FLocalClock, utc, local);
@@ -146,10 +100,10 @@ void TClockForm::ShowDays() {
     }
 }
 
-void TClockForm::ShowOffsets() {
-    TTimeSource& source = ClockTimeSource();
+void TClockRow::ShowOffsets() {
+    TTimeSource& source = *FEnvironment.time;
     const SYSTEMTIME utc = source.GetSystemTime();
-    if (FClosed || !IsValidSystemTime(utc)) {
+    if (!IsValidSystemTime(utc)) {
         return;
     }
     const sys_milliseconds now = SystemTimeToUnixMs(utc);

@@ -39,25 +39,14 @@ void TClockForm::SelectTZItemClick(QObject*) {
         return;
     }
     if (result == mrOk && index != -1) {
-        clock->LocalTime = false;
-        clock->FTimeZone = FZones->Zones()[index]->TZI;
-        clock->Hint = alias;
-        clock->Tag = index;
-        if (TAddedClock* added = Added(clock)) {
-            added->kept.reset();  // what was kept of its old record goes
-            added->zoneUnsure = false;
-        }
-        ShowZoneState(clock);
-        SyncNames();
-        FOffsetsMinute = -1;
-        ShowOffsets();
+        FRow->SetZone(clock, index, alias);
         ClocksChanged();
     }
     clock->repaint();
 }
 
 int TClockForm::ZoneToOpenOn(const TMyQorClock& clock) {
-    if (ZoneOf(clock)) {
+    if (FRow->ZoneOf(clock)) {
         return clock.Tag;
     }
     // A clock showing local time opens on the system's own zone, under whatever name

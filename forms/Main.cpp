@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "components/ClockEnvironment.h"
 #include "components/Shell.h"
 #include "forms/Application.h"
 #include "forms/DialogText.h"
@@ -37,11 +36,12 @@ bool PointInBounds(QPoint point, QRect bounds) {
 TClockForm::TClockForm(TClockFormSetup setup)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       FSetup(std::move(setup)),
-      FZones(new TZoneService(this)),
+      FZones(new TZoneService(this, *FSetup.environment.time)),
       FSaver(new TClockSaver(FSetup.settingsPath.isEmpty()
                                  ? DefaultSettingsPaths()
                                  : TSettingsPaths{FSetup.settingsPath, FSetup.settingsPath},
-                             FSetup.steadyNow, this)) {
+                             FSetup.steadyNow, this)),
+      FTimeShift(new TTimeShift(this, *FSetup.environment.time)) {
     InitFormResources();
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vtclock.png")));
     setFont(WindowFont());
@@ -65,7 +65,7 @@ TClockForm::TClockForm(TClockFormSetup setup)
     setLayoutDirection(Qt::LeftToRight);
     CreatePopup();
 
-    MainTimer = new TSecondTimer(this);
+    MainTimer = new TSecondTimer(this, *FSetup.environment.time);
     MainTimer->setObjectName(QStringLiteral("MainTimer"));
     connect(MainTimer, &TSecondTimer::Ticked, this, [this] { MainTimerTimer(MainTimer); });
 
@@ -75,9 +75,6 @@ TClockForm::TClockForm(TClockFormSetup setup)
                 "clock runs, and saving is tried again at the next change.")
                  .arg(LeftToRight(SettingsPath()), reason));
     });
-    connect(FZones, &TZoneService::RulesChanged, this, &TClockForm::TakeZoneRules);
-
-    FTimeShift = new TTimeShift(this);
     connect(FTimeShift, &TTimeShift::Changed, this, &TClockForm::ShowShift);
 
     TopWin = new TTopMost(this);
@@ -154,16 +151,20 @@ void TClockForm::CreatePopup() {
 }
 
 void TClockForm::Loaded() {
-    FClocks.clear();
     TZoneSource& source = FSetup;  // the catalogue's part of the setup; the window keeps the rest
     if (!FZones->Read(std::move(source))) {
         Application::MessageBox(this, tr("Couldn't get TimeZone information"),
                                 QStringLiteral("Qor ZavavErove"), Application::MB_ICONERROR);
         Application::Terminate();
     }
-    SetClientWidth(kLocalClockWidth);
     MainTimer->Align();
-    CreateLocalClock();
+    FRow = new TClockRow(this, *FZones, Popup, FSetup.environment);
+    FRow->move(0, kTitleHeight);
+    connect(FRow, &TClockRow::RightClicked, this,
+            [this](TMyQorClock* clock) { ClockRightClick(clock); });
+    connect(FRow, &TClockRow::MiddlePressed, FTimeShift, &TTimeShift::End);
+    connect(FZones, &TZoneService::RulesChanged, FRow, &TClockRow::TakeZoneRules);
+    FitToRow();
     TopWin->SetTopMost(true);
     RestoreClocks();
 }
@@ -179,9 +180,11 @@ void TClockForm::PlaceAtStart() {
         OnTop->setChecked(false);
         TopWin->SetTopMost(false);
     }
-    FLocalClock->AM_PM = state->localAmPm;
-    FLocalClock->UpdateTime();
-    SetNamesShown(state->showNames);
+    FRow->LocalClock()->AM_PM = state->localAmPm;
+    FRow->LocalClock()->UpdateTime();
+    FRow->SetNamesShown(state->showNames);
+    ShowNamesItem->setChecked(state->showNames);
+    FitToRow();
     move(state->position);
     FStarted = true;
     KeepOnScreen();
@@ -195,23 +198,23 @@ void TClockForm::moveEvent(QMoveEvent* event) {
 }
 
 void TClockForm::SetClientWidth(int width) {
-    if (FRestoring) {
-        FDeferredWidth = width;  // restoring: the window takes its width once, at the end
-        return;
-    }
     // The user never resizes the window: its size is fixed at every change, which also
     // keeps the window manager from offering to resize or maximise it.
-    setFixedSize(width, kTitleHeight + kClockHeight + NamesHeight());
+    setFixedSize(width, kTitleHeight + FRow->NeededSize().height());
+}
+
+void TClockForm::FitToRow() {
+    SetClientWidth(FRow->NeededSize().width());
 }
 
 void TClockForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    AlignControls(nullptr);
-    SizeMessage();
-}
-
-void TClockForm::SizeMessage() {
-    Label1->setGeometry(0, 0, ClientWidth(), kTitleHeight);
+    // The title strip spans the window; the row fills it below the strip.
+    Image1->setGeometry(0, 0, width(), kTitleHeight);
+    Label1->setGeometry(0, 0, width(), kTitleHeight);
+    if (FRow != nullptr) {
+        FRow->resize(width(), height() - kTitleHeight);
+    }
 }
 
 int TClockForm::HitTest(QPoint clientPoint) const {
@@ -311,8 +314,8 @@ void TClockForm::FormClose(QObject*) {
 
 void TClockForm::ReleaseClocks() {
     FSaver->Cancel();
-    FClosed = true;   // a late tick or save finds nothing to do
-    FClocks.clear();  // the clocks themselves belong to the window
+    FClosed = true;  // a late tick or save finds nothing to do
+    FRow->Release();
 }
 
 void TClockForm::HalcItemClick(QObject*) {

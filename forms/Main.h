@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "components/ControlTypes.h"
+#include "components/ClockEnvironment.h"
 #include "components/MyClock.h"
-#include "components/NameLine.h"
+#include "components/SecondTimer.h"
 #include "components/TopMost.h"
 #include "core/model/TimeZones.h"
-#include "core/settings/SettingsFile.h"
 #include "forms/ClockRow.h"
 #include "forms/ClockSaver.h"
 #include "forms/TimeShift.h"
@@ -31,8 +30,6 @@ bool PointInBounds(QPoint point, QRect bounds);
 inline constexpr int HTCLIENT = 1;
 inline constexpr int HTCAPTION = 2;
 
-using TClockList = std::vector<TMyQorClock*>;
-
 // What the window takes from outside; the defaults are the system's.
 struct TClockFormSetup : TZoneSource {
     QString settingsPath;  // read and written; default: DefaultSettingsPaths()
@@ -41,24 +38,11 @@ struct TClockFormSetup : TZoneSource {
     std::function<std::string()> systemZone;
     // The time saves are spaced by; default: the steady clock.
     TSteadyNow steadyNow;
+    // The time the clocks show and the locale their text follows.
+    TClockEnvironment environment = SystemClockEnvironment();
 };
 
-// An added clock and what the window keeps of it beside the widget.
-struct TAddedClock {
-    TMyQorClock* clock = nullptr;
-    // Restored without a zone of this catalogue: its record as read, written back as it
-    // was until the user chooses a zone.
-    std::optional<TSavedClock> kept;
-    // Placed by position in a changed catalogue: marked so until the user chooses.
-    bool zoneUnsure = false;
-    TNameLine* name = nullptr;  // the line under it, while names show
-};
-
-// The most added clocks a window shows: as many as fit beside the local clock across
-// an 8K screen (7680 pixels). A settings file that holds more keeps the rest, untouched.
-inline constexpr std::size_t kMostClocks = 126;
-
-class TClockForm : public QWidget, public TAlignHost {
+class TClockForm : public QWidget {
     Q_OBJECT
 
 public:
@@ -96,7 +80,7 @@ public:
     void FormatItemClick(QObject* Sender);
     void ShowNamesItemClick(QObject* Sender);
 
-    int ClientWidth() const { return FRestoring ? FDeferredWidth : width(); }
+    int ClientWidth() const { return width(); }
     void SetClientWidth(int width);
     // HTCAPTION where a left press drags the window, else HTCLIENT. The point is in the
     // window's client coordinates, as the press event gives it: converting from the
@@ -108,11 +92,8 @@ public:
     void KeepOnScreen();
 
     // What tests look at.
-    TClockList Clocks() const;
+    const TClockRow& Row() const { return *FRow; }
     TMyQorClock* CurClock() const { return FCurClock; }
-    TMyQorClock* LocalClock() const { return FLocalClock; }
-    // The line under the clock while names show; none otherwise.
-    TNameLine* NameLineOf(const TMyQorClock* clock) const;
     std::chrono::minutes TimeShift() const { return FTimeShift->Shift(); }
     const TTimeZoneList& TimeZones() const { return FZones->Zones(); }
     // Whether a change waits to be saved, and how long it was set to wait.
@@ -121,8 +102,6 @@ public:
 
     // Where the window was left, with its stay-on-top state, else centred on the screen.
     void PlaceAtStart();
-
-    void AlignControls(QWidget* aligning) override;
 
     // Another copy of the clock runs on the same settings file and keeps the clocks: the
     // user is told, and this window closes without saving.
@@ -158,81 +137,40 @@ protected:
 
 private:
     void CreatePopup();
-    void CreateLocalClock();
-    // A new clock at the left end of the row, showing local time until it gets a zone.
-    TAddedClock& AddClock();
-    void FinishSetUp(TMyQorClock* clock);
     void ClockRightClick(QObject* Sender);
-    // The added clock's record; none for the local clock or one already gone.
-    TAddedClock* Added(const TMyQorClock* clock);
     // The row the zone dialog opens on for the clock: its own zone, else the system's.
     int ZoneToOpenOn(const TMyQorClock& clock);
-    // The catalogue entry of the zone the clock shows; none for local time, or for a
-    // clock whose zone this catalogue does not have.
-    TTimeZoneInfo* ZoneOf(const TMyQorClock& clock) const;
-    // What a screen reader calls the clock: its alias and zone, or "Local time".
-    void NameForReaders(TMyQorClock* clock);
-    // Every clock takes its zone's rules again, as the catalogue has them now.
-    void TakeZoneRules();
+    // The window takes the row's size, below the title strip.
+    void FitToRow();
+    // Greys out "Add clock" once the row holds as many clocks as a window shows.
+    void LimitAdding();
 
-    // The title strip's caption spans the window, as the window's WM_SIZE handler kept it.
-    void SizeMessage();
     // Something the settings file or the window's state holds changed: saved soon.
     void ClocksChanged();
     void SaveClocks(bool closing);
-    // The end of the clocks' life with the window: no save is pending or made after.
-    void ReleaseClocks();
-    // The added clocks as records of the settings file.
-    std::vector<TSavedClock> SavedRecords() const;
     void RestoreClocks();
     // The added clocks as the settings file has them now, in place of the window's.
     void ReloadClocks();
-    // What the clock can show of its zone: its time, or why not.
-    void ShowZoneState(TMyQorClock* clock);
-    // Greys out "Add clock" once the row holds as many clocks as a window shows.
-    void LimitAdding();
+    // The end of the clocks' life with the window: no save is pending or made after.
+    void ReleaseClocks();
     // A warning in a message box over the window; one from before the window shows
     // waits until it does, so that it stands above the window rather than under it.
     void Tell(const QString& text);
-    // Places the whole row in one pass, as after a restore.
-    void PlaceRow();
-
-    // Names under the clocks (forms/ClockNames.cpp).
-    void SetNamesShown(bool shown);
-    // Each clock's line made or let go, named, and placed under it.
-    void SyncNames();
-    void PlaceNames();
-    int NamesHeight() const;
-    // The day each clock is in beside its name, and its offset from local time in its
-    // tooltip: at every tick, cheap where nothing changed.
-    void ShowDays();
-    void ShowOffsets();
-    // "8 h ahead", "5 h 30 min behind".
-    static QString OffsetText(std::chrono::minutes ahead);
 
     // The time-shift preview's look (forms/ShiftPreview.cpp).
     void ShowShift(std::chrono::minutes shift);
 
-    // The added clocks, newest last; the window is closing once `FClosed` is set.
-    std::vector<TAddedClock> FClocks;
-    bool FClosed = false;
-    TMyQorClock* FCurClock = nullptr;
-    TMyQorClock* FLocalClock = nullptr;
     TClockFormSetup FSetup;
     TZoneService* FZones;
     TClockSaver* FSaver;
-    // While saved clocks are restored, the row is not realigned, the window not resized
-    // and no local-time text made for each new clock: the restore does it once.
-    bool FRestoring = false;
-    int FDeferredWidth = 0;
-    std::vector<QString> FUntold;  // warnings waiting for the window to show
-    bool FStarted = false;         // placed and shown: moves are the user's
-    bool FShowNames = false;
-    TNameLine* FLocalName = nullptr;
     TTimeShift* FTimeShift;
-    int FWheelRest = 0;  // eighths of a degree turned short of a notch
-    // The minute the offsets in the tooltips were last worked out for.
-    std::int64_t FOffsetsMinute = -1;
+    TClockRow* FRow = nullptr;
+    // The clock the menu's commands act on: the one last right-clicked.
+    TMyQorClock* FCurClock = nullptr;
+    bool FClosed = false;          // closing: no command, tick or save has work left
+    bool FStarted = false;         // placed and shown: moves are the user's
+    std::vector<QString> FUntold;  // warnings waiting for the window to show
+    int FWheelRest = 0;            // eighths of a degree turned short of a notch
 };
 
 }  // namespace vt

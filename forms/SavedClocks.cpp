@@ -11,7 +11,7 @@
 namespace vt {
 
 void TClockForm::ClocksChanged() {
-    if (!FClosed && !FRestoring) {  // neither closing nor starting
+    if (!FClosed) {
         FSaver->Schedule();
     }
 }
@@ -25,9 +25,9 @@ void TClockForm::SaveClocks(bool closing) {
     }
     const std::optional<TWindowState> window =
         FStarted ? std::optional<TWindowState>(
-                       {pos(), OnTop->isChecked(), FLocalClock->AM_PM, FShowNames})
+                       {pos(), OnTop->isChecked(), FRow->LocalClock()->AM_PM, FRow->NamesShown()})
                  : std::nullopt;
-    const auto outcome = FSaver->Save(SavedRecords(), FZones->Zones(), window, closing);
+    const auto outcome = FSaver->Save(FRow->SavedRecords(), FZones->Zones(), window, closing);
     if (outcome != TClockSaver::TOutcome::kChangedElsewhere || closing) {
         return;
     }
@@ -41,31 +41,8 @@ void TClockForm::SaveClocks(bool closing) {
     }
 }
 
-std::vector<TSavedClock> TClockForm::SavedRecords() const {
-    std::vector<TSavedClock> saved;
-    for (const TAddedClock& added : FClocks) {
-        const TMyQorClock& clock = *added.clock;
-        if (added.kept) {
-            saved.push_back(*added.kept);
-            saved.back().amPm = clock.AM_PM;
-        } else if (!clock.LocalTime) {  // a clock never given a zone is not kept
-            const TTimeZoneInfo* listed = ZoneOf(clock);
-            TSavedClock record{clock.Tag, clock.AM_PM, AliasToSave(clock.Hint).toStdString(),
-                               listed ? listed->KeyName : std::string()};
-            record.zoneUnsure = added.zoneUnsure;
-            saved.push_back(std::move(record));
-        }
-    }
-    return saved;
-}
-
 void TClockForm::ReloadClocks() {
-    for (const TAddedClock& added : std::exchange(FClocks, {})) {
-        delete added.name;
-        delete added.clock;
-    }
     FCurClock = nullptr;
-    SetClientWidth(kLocalClockWidth);
     FSaver->StartOver();
     RestoreClocks();
 }
@@ -97,33 +74,8 @@ void TClockForm::TellNotFoundByLaterStarts() {
 void TClockForm::RestoreClocks() {
     const std::vector<TSettingsStore::TRestored> restored =
         FSaver->Store().Restore(FZones->Zones(), FZones->Dir(), kMostClocks);
-    FDeferredWidth = width();
-    FRestoring = true;
-    std::size_t unsure = 0;
-    std::size_t missing = 0;
-    for (const auto& [saved, zone] : restored) {
-        TAddedClock& added = AddClock();
-        TMyQorClock* clock = added.clock;
-        clock->AM_PM = saved.amPm;
-        clock->LocalTime = false;
-        clock->Hint = AliasToShow(QString::fromStdString(saved.alias));
-        if (zone) {
-            clock->FTimeZone = FZones->Zones()[*zone]->TZI;
-            clock->Tag = static_cast<int>(*zone);
-            added.zoneUnsure = saved.zoneUnsure;
-            unsure += saved.zoneUnsure;
-        } else {
-            clock->Tag = -1;
-            added.kept = saved;
-            ++missing;
-        }
-        ShowZoneState(clock);
-        clock->UpdateTime();
-    }
-    FRestoring = false;
-    SetClientWidth(FDeferredWidth);
-    PlaceRow();
-    SyncNames();
+    const auto [unsure, missing] = FRow->Restore(restored);
+    FitToRow();
     LimitAdding();
 
     if (missing > 0) {

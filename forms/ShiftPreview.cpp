@@ -4,6 +4,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
 
+#include "forms/DurationText.h"
 #include "forms/Main.h"
 
 namespace vt {
@@ -55,22 +56,15 @@ void TClockForm::keyPressEvent(QKeyEvent* event) {
 
 void TClockForm::ShowShift(std::chrono::minutes shift) {
     const bool shifted = shift.count() != 0;
-    FZones->Refresh();  // the rules in force at the moment shown, zone by zone
+    // The rules in force at the moment shown, zone by zone.
+    FZones->SetTimeSource(FTimeShift->Source());
+    FZones->Refresh();
     const QString product = QStringLiteral("Vantri.Clock");
     Label1->setText(shifted ? ShiftText(shift) : product);
     //: What a screen reader says of the window while it shows another time; %2 is the
     //: shift, such as +3:00.
     setAccessibleName(shifted ? tr("%1, shifted by %2").arg(product, ShiftText(shift)) : product);
-    FLocalClock->ShowSeconds = !shifted;
-    SetClockLook(*FLocalClock, shifted);
-    FLocalClock->UpdateTime();
-    for (const TAddedClock& added : FClocks) {
-        SetClockLook(*added.clock, shifted);
-        added.clock->UpdateTime();
-    }
-    ShowDays();
-    FOffsetsMinute = -1;
-    ShowOffsets();
+    FRow->ShowMoment(FTimeShift->Source(), shifted);
 }
 
 }  // namespace vt

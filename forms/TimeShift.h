@@ -1,12 +1,11 @@
 // The time-shift preview: the clocks show another moment, a whole number of quarter
 // hours away from now, so that the user can see what time it will be (or was) in every
-// zone at once. While it lasts every clock reads a shifted time source; each zone's
-// rules are those in force at the shifted moment. It ends on request, or by itself
+// zone at once. While it lasts the clocks read `Source()`, the base source shifted; each
+// zone's rules are those in force at the shifted moment. It ends on request, or by itself
 // after a while without input.
 #pragma once
 
 #include <QtCore/QObject>
-#include <QtCore/QString>
 #include <chrono>
 #include <memory>
 
@@ -25,11 +24,14 @@ class TTimeShift : public QObject {
     Q_OBJECT
 
 public:
-    explicit TTimeShift(QObject* parent);
+    // `base`: the time the shift is counted from.
+    TTimeShift(QObject* parent, TTimeSource& base);
     ~TTimeShift() override;
 
     std::chrono::minutes Shift() const { return FShift; }
     bool Active() const { return FShift.count() != 0; }
+    // The time the clocks are to read: the base, shifted while the shift lasts.
+    TTimeSource& Source() const;
     // Moves the shown time by `by`, within ±kMostShift; the idle time starts again.
     void MoveBy(std::chrono::minutes by);
     // Back to now.
@@ -41,17 +43,11 @@ Q_SIGNALS:
 
 private:
     void Apply(std::chrono::minutes shift);
-    // The clocks read the source they read before the shift.
-    void RestoreBase();
 
     std::chrono::minutes FShift{0};
-    TTimeSource* FBase = nullptr;  // the clocks' source before the shift
-    std::unique_ptr<TShiftedTimeSource> FSource;
+    TTimeSource& FBase;
+    std::unique_ptr<TShiftedTimeSource> FSource;  // while the shift lasts
     QTimer* FIdle;
 };
-
-// "+3:00", "-0:15": how the shift reads in the title strip, with the locale's signs and
-// digits.
-QString ShiftText(std::chrono::minutes shift);
 
 }  // namespace vt

@@ -5,14 +5,14 @@
 #include <chrono>
 #include <utility>
 
-#include "components/ClockEnvironment.h"
 #include "core/search/ZoneSearchIndex.h"
 #include "forms/Places.h"
 #include "forms/ZoneDatabaseWatch.h"
 
 namespace vt {
 
-TZoneService::TZoneService(QObject* parent) : QObject(parent) {}
+TZoneService::TZoneService(QObject* parent, TTimeSource& source)
+    : QObject(parent), FSource(&source) {}
 
 TZoneService::~TZoneService() = default;
 
@@ -21,7 +21,7 @@ bool TZoneService::Read(TZoneSource source) {
     if (source.zoneDatabase) {
         return GetTimeZones(*source.zoneDatabase(), FZones);
     }
-    const std::chrono::sys_seconds now = NowUnixSeconds(ClockTimeSource());
+    const std::chrono::sys_seconds now = NowUnixSeconds(*FSource);
     TZoneCatalogue catalogue;
     if (source.catalogue.valid()) {
         catalogue = source.catalogue.get();  // read ahead on another thread
@@ -44,7 +44,7 @@ bool TZoneService::Read(TZoneSource source) {
     if (FWatch->ChangedSince(catalogue.readAt)) {
         FRules->Reread();
     }
-    FRules->Refresh(FZones, NowUnixSeconds(ClockTimeSource()));
+    FRules->Refresh(FZones, NowUnixSeconds(*FSource));
     return catalogue.read;
 }
 
@@ -58,7 +58,7 @@ std::string TZoneService::Dir() const {
 }
 
 void TZoneService::Refresh() {
-    if (FRules && FRules->Refresh(FZones, NowUnixSeconds(ClockTimeSource()))) {
+    if (FRules && FRules->Refresh(FZones, NowUnixSeconds(*FSource))) {
         Q_EMIT RulesChanged();
     }
 }
@@ -74,17 +74,16 @@ void TZoneService::PrepareSearch() {
         FSearch.reset();
         FSearchLocale = locale;
         // The builder gets copies: the catalogue's rules change on this thread meanwhile.
-        FSearchBuilding =
-            std::async(std::launch::async,
-                       [zones = ZoneNames(FZones), shown = ZoneDisplayNames(FZones), locale,
-                        dir = Dir(), now = NowUnixSeconds(ClockTimeSource())]() mutable {
-                           TZoneSearchSources sources;
-                           if (!dir.empty()) {
-                               sources = ReadZoneSearchSources(dir, zones);
-                           }
-                           sources.displayNames = std::move(shown);
-                           return BuildZoneSearch(zones, sources, locale, now);
-                       });
+        FSearchBuilding = std::async(
+            std::launch::async, [zones = ZoneNames(FZones), shown = ZoneDisplayNames(FZones),
+                                 locale, dir = Dir(), now = NowUnixSeconds(*FSource)]() mutable {
+                TZoneSearchSources sources;
+                if (!dir.empty()) {
+                    sources = ReadZoneSearchSources(dir, zones);
+                }
+                sources.displayNames = std::move(shown);
+                return BuildZoneSearch(zones, sources, locale, now);
+            });
     }
     if (!FPlacesReading.valid() && !(FSearch && FSearch->HasPlaces())) {
         FPlacesReading = std::async(std::launch::async, ReadPlaceTable);
@@ -99,7 +98,7 @@ TZoneSearch& TZoneService::Search() {
     if (FPlacesReading.valid()) {
         FSearch->SetPlaces(FPlacesReading.get());
     }
-    SetZoneSearchNow(*FSearch, FZones, NowUnixSeconds(ClockTimeSource()));
+    SetZoneSearchNow(*FSearch, FZones, NowUnixSeconds(*FSource));
     return *FSearch;
 }
 

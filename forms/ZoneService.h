@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/model/Registry.h"
+#include "core/model/SystemClock.h"
 #include "core/model/TimeZones.h"
 #include "core/rules/RuleBook.h"
 #include "core/rules/ZoneCatalogue.h"
@@ -32,7 +33,8 @@ class TZoneService : public QObject {
     Q_OBJECT
 
 public:
-    explicit TZoneService(QObject* parent);
+    // `source`: the moment whose rules the zones follow.
+    TZoneService(QObject* parent, TTimeSource& source);
     ~TZoneService() override;
 
     // Fills the catalogue; false when the zone database cannot be opened.
@@ -44,6 +46,8 @@ public:
     std::string Dir() const;
     // Brings every zone's rules to this moment; RulesChanged tells when any changed.
     void Refresh();
+    // The moment to follow from the next Refresh on, as while the time is shifted.
+    void SetTimeSource(TTimeSource& source) { FSource = &source; }
 
     // Starts building the search on another thread, unless one for this language and
     // database is built or being built, and reading the table of places unless it is
@@ -63,6 +67,7 @@ Q_SIGNALS:
     void RulesChanged();
 
 private:
+    TTimeSource* FSource;
     TTimeZoneList FZones;
     std::shared_ptr<TRuleBook> FRules;  // none for a fixed catalogue
     TZoneDatabaseWatch* FWatch = nullptr;

@@ -55,22 +55,6 @@ press left mouse button on the clock</source>
 <context>
     <name>vt::TClockForm</name>
     <message>
-        <source>zone unavailable</source>
-        <translation>المنطقة غير متاحة</translation>
-    </message>
-    <message>
-        <source>%1, unavailable</source>
-        <translation>%1، غير متاحة</translation>
-    </message>
-    <message>
-        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>المنطقة %1 غير موجودة في قاعدة بيانات المناطق الزمنية لهذا النظام. يُحتفظ بالساعة إلى أن تعود.</translation>
-    </message>
-    <message>
-        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>تعذّرت قراءة ملف المنطقة %1. ستعرض الساعة الوقت مجددًا حالما يصبح ذلك ممكنًا.</translation>
-    </message>
-    <message>
         <source>The clocks could not be saved to %1.
 
 %2
@@ -147,6 +131,45 @@ They are kept while the clock runs, and saving is tried again at the next change
         <translation>تولّت نسخة أخرى من %1 هذه الساعات. تُغلق هذه النسخة دون حفظ، وتظهر النسخة الأخرى في المقدمة.</translation>
     </message>
     <message>
+        <source>Show &amp;names</source>
+        <translation>إظهار الأ&amp;سماء</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1، الوقت مُزاح بمقدار %2</translation>
+    </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>تعذّر الحصول على مجلد خاص لاسم النسخة الوحيدة من الساعة، لذا سيفتح تشغيل آخر للساعة نافذة ثانية على ملف الإعدادات نفسه.</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>انقر بزر الفأرة الأيمن على ساعة لفتح القائمة. اضغط مطولًا بالزر الأيسر على ساعة لرؤية تاريخها.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockRow</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>المنطقة غير متاحة</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1، غير متاحة</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>المنطقة %1 غير موجودة في قاعدة بيانات المناطق الزمنية لهذا النظام. يُحتفظ بالساعة إلى أن تعود.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>تعذّرت قراءة ملف المنطقة %1. ستعرض الساعة الوقت مجددًا حالما يصبح ذلك ممكنًا.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TDurationText</name>
+    <message>
         <source>same time as here</source>
         <translation>التوقيت نفسه هنا</translation>
     </message>
@@ -166,23 +189,6 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>%1 h %2 min behind</source>
         <translation>تتأخر بـ%1 س و%2 د</translation>
-    </message>
-    <message>
-        <source>Show &amp;names</source>
-        <translation>إظهار الأ&amp;سماء</translation>
-    </message>
-    <message>
-        <source>%1, shifted by %2</source>
-        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1، الوقت مُزاح بمقدار %2</translation>
-    </message>
-    <message>
-        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>تعذّر الحصول على مجلد خاص لاسم النسخة الوحيدة من الساعة، لذا سيفتح تشغيل آخر للساعة نافذة ثانية على ملف الإعدادات نفسه.</translation>
-    </message>
-    <message>
-        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
-        <translation>انقر بزر الفأرة الأيمن على ساعة لفتح القائمة. اضغط مطولًا بالزر الأيسر على ساعة لرؤية تاريخها.</translation>
     </message>
 </context>
 <context>

@@ -55,22 +55,6 @@ Maustaste auf der Uhr gedrückt halten</translation>
 <context>
     <name>vt::TClockForm</name>
     <message>
-        <source>zone unavailable</source>
-        <translation>Zone nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>%1, unavailable</source>
-        <translation>%1, nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>Die Zone %1 ist nicht in der Zeitzonendatenbank dieses Systems. Die Uhr bleibt erhalten und zeigt die Zeit wieder an, sobald die Zone verfügbar ist.</translation>
-    </message>
-    <message>
-        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>Die Zonendatei von %1 kann nicht gelesen werden. Die Uhr zeigt die Zeit wieder an, sobald das möglich ist.</translation>
-    </message>
-    <message>
         <source>The clocks could not be saved to %1.
 
 %2
@@ -143,6 +127,45 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
         <translation>Eine andere Kopie von %1 hat diese Uhren übernommen. Diese Kopie wird ohne Speichern geschlossen; die andere wird in den Vordergrund geholt.</translation>
     </message>
     <message>
+        <source>Show &amp;names</source>
+        <translation>&amp;Namen anzeigen</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, um %2 verschoben</translation>
+    </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Für den Namen, unter dem spätere Starts diese Uhr finden, ließ sich kein privater Ordner anlegen. Ein weiterer Start öffnet daher ein zweites Fenster mit derselben Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Ein Rechtsklick auf eine Uhr öffnet das Menü. Halten Sie die linke Maustaste auf einer Uhr gedrückt, um ihr Datum zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockRow</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>Zone nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>Die Zone %1 ist nicht in der Zeitzonendatenbank dieses Systems. Die Uhr bleibt erhalten und zeigt die Zeit wieder an, sobald die Zone verfügbar ist.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>Die Zonendatei von %1 kann nicht gelesen werden. Die Uhr zeigt die Zeit wieder an, sobald das möglich ist.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TDurationText</name>
+    <message>
         <source>same time as here</source>
         <translation>gleiche Zeit wie hier</translation>
     </message>
@@ -162,23 +185,6 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
     <message>
         <source>%1 h %2 min behind</source>
         <translation>%1 Std. %2 Min. zurück</translation>
-    </message>
-    <message>
-        <source>Show &amp;names</source>
-        <translation>&amp;Namen anzeigen</translation>
-    </message>
-    <message>
-        <source>%1, shifted by %2</source>
-        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1, um %2 verschoben</translation>
-    </message>
-    <message>
-        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>Für den Namen, unter dem spätere Starts diese Uhr finden, ließ sich kein privater Ordner anlegen. Ein weiterer Start öffnet daher ein zweites Fenster mit derselben Einstellungsdatei.</translation>
-    </message>
-    <message>
-        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
-        <translation>Ein Rechtsklick auf eine Uhr öffnet das Menü. Halten Sie die linke Maustaste auf einer Uhr gedrückt, um ihr Datum zu sehen.</translation>
     </message>
 </context>
 <context>

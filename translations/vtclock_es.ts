@@ -55,22 +55,6 @@ el botón izquierdo del ratón sobre el reloj</translation>
 <context>
     <name>vt::TClockForm</name>
     <message>
-        <source>zone unavailable</source>
-        <translation>zona no disponible</translation>
-    </message>
-    <message>
-        <source>%1, unavailable</source>
-        <translation>%1, no disponible</translation>
-    </message>
-    <message>
-        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>La zona %1 no está en la base de datos de zonas de este sistema. El reloj se conserva para cuando vuelva.</translation>
-    </message>
-    <message>
-        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>No se puede leer el archivo de la zona %1. El reloj volverá a mostrar la hora en cuanto se pueda.</translation>
-    </message>
-    <message>
         <source>The clocks could not be saved to %1.
 
 %2
@@ -143,6 +127,45 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
         <translation>Otra copia de %1 ha tomado el control de estos relojes. Esta copia se cierra sin guardar; la otra pasa al primer plano.</translation>
     </message>
     <message>
+        <source>Show &amp;names</source>
+        <translation>Mostrar &amp;nombres</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, hora desplazada %2</translation>
+    </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>No se pudo obtener una carpeta privada para el nombre de instancia única del reloj, así que otro inicio del reloj abrirá una segunda ventana con el mismo archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Haga clic derecho en un reloj para abrir el menú. Mantenga pulsado el botón izquierdo sobre un reloj para ver su fecha.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockRow</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>zona no disponible</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, no disponible</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>La zona %1 no está en la base de datos de zonas de este sistema. El reloj se conserva para cuando vuelva.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>No se puede leer el archivo de la zona %1. El reloj volverá a mostrar la hora en cuanto se pueda.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TDurationText</name>
+    <message>
         <source>same time as here</source>
         <translation>misma hora que aquí</translation>
     </message>
@@ -162,23 +185,6 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
     <message>
         <source>%1 h %2 min behind</source>
         <translation>%1 h %2 min menos</translation>
-    </message>
-    <message>
-        <source>Show &amp;names</source>
-        <translation>Mostrar &amp;nombres</translation>
-    </message>
-    <message>
-        <source>%1, shifted by %2</source>
-        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1, hora desplazada %2</translation>
-    </message>
-    <message>
-        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>No se pudo obtener una carpeta privada para el nombre de instancia única del reloj, así que otro inicio del reloj abrirá una segunda ventana con el mismo archivo de configuración.</translation>
-    </message>
-    <message>
-        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
-        <translation>Haga clic derecho en un reloj para abrir el menú. Mantenga pulsado el botón izquierdo sobre un reloj para ver su fecha.</translation>
     </message>
 </context>
 <context>

@@ -55,22 +55,6 @@ gauche de la souris sur l&apos;horloge</translation>
 <context>
     <name>vt::TClockForm</name>
     <message>
-        <source>zone unavailable</source>
-        <translation>fuseau indisponible</translation>
-    </message>
-    <message>
-        <source>%1, unavailable</source>
-        <translation>%1, indisponible</translation>
-    </message>
-    <message>
-        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>Le fuseau %1 ne figure pas dans la base des fuseaux horaires de ce système. L&apos;horloge est conservée jusqu&apos;au retour du fuseau.</translation>
-    </message>
-    <message>
-        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>Le fichier du fuseau %1 est illisible. L&apos;horloge affichera de nouveau l&apos;heure dès que possible.</translation>
-    </message>
-    <message>
         <source>The clocks could not be saved to %1.
 
 %2
@@ -143,6 +127,45 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
         <translation>Une autre copie de %1 a repris ces horloges. Cette copie se ferme sans enregistrer&#xa0;; l&apos;autre passe au premier plan.</translation>
     </message>
     <message>
+        <source>Show &amp;names</source>
+        <translation>Afficher les &amp;noms</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, heure décalée de %2</translation>
+    </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Aucun dossier privé n’a pu être obtenu pour le nom d’instance unique de l’horloge&#xa0;: un autre lancement ouvrira donc une seconde fenêtre sur le même fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Un clic droit sur une horloge ouvre le menu. Maintenez le bouton gauche de la souris enfoncé sur une horloge pour voir sa date.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockRow</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>fuseau indisponible</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, indisponible</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>Le fuseau %1 ne figure pas dans la base des fuseaux horaires de ce système. L&apos;horloge est conservée jusqu&apos;au retour du fuseau.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>Le fichier du fuseau %1 est illisible. L&apos;horloge affichera de nouveau l&apos;heure dès que possible.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TDurationText</name>
+    <message>
         <source>same time as here</source>
         <translation>même heure qu’ici</translation>
     </message>
@@ -162,23 +185,6 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     <message>
         <source>%1 h %2 min behind</source>
         <translation>%1 h %2 min de retard</translation>
-    </message>
-    <message>
-        <source>Show &amp;names</source>
-        <translation>Afficher les &amp;noms</translation>
-    </message>
-    <message>
-        <source>%1, shifted by %2</source>
-        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1, heure décalée de %2</translation>
-    </message>
-    <message>
-        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>Aucun dossier privé n’a pu être obtenu pour le nom d’instance unique de l’horloge&#xa0;: un autre lancement ouvrira donc une seconde fenêtre sur le même fichier de réglages.</translation>
-    </message>
-    <message>
-        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
-        <translation>Un clic droit sur une horloge ouvre le menu. Maintenez le bouton gauche de la souris enfoncé sur une horloge pour voir sa date.</translation>
     </message>
 </context>
 <context>

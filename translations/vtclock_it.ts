@@ -55,22 +55,6 @@ il tasto sinistro del mouse sull&apos;orologio</translation>
 <context>
     <name>vt::TClockForm</name>
     <message>
-        <source>zone unavailable</source>
-        <translation>fuso non disponibile</translation>
-    </message>
-    <message>
-        <source>%1, unavailable</source>
-        <translation>%1, non disponibile</translation>
-    </message>
-    <message>
-        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>Il fuso %1 non è nel database dei fusi orari di questo sistema. L&apos;orologio viene conservato e mostrerà di nuovo l&apos;ora quando il fuso sarà disponibile.</translation>
-    </message>
-    <message>
-        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>Il file del fuso %1 non può essere letto. L&apos;orologio mostrerà di nuovo l&apos;ora appena possibile.</translation>
-    </message>
-    <message>
         <source>The clocks could not be saved to %1.
 
 %2
@@ -143,6 +127,45 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
         <translation>Un&apos;altra copia di %1 ha preso in carico questi orologi. Questa copia si chiude senza salvare; l&apos;altra passa in primo piano.</translation>
     </message>
     <message>
+        <source>Show &amp;names</source>
+        <translation>Mostra i &amp;nomi</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, ora spostata di %2</translation>
+    </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Impossibile ottenere una cartella privata per il nome di istanza unica dell&apos;orologio: un altro avvio aprirà quindi una seconda finestra sullo stesso file di impostazioni.</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Fai clic destro su un orologio per aprire il menu. Tieni premuto il tasto sinistro su un orologio per vederne la data.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockRow</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>fuso non disponibile</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, non disponibile</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>Il fuso %1 non è nel database dei fusi orari di questo sistema. L&apos;orologio viene conservato e mostrerà di nuovo l&apos;ora quando il fuso sarà disponibile.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>Il file del fuso %1 non può essere letto. L&apos;orologio mostrerà di nuovo l&apos;ora appena possibile.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TDurationText</name>
+    <message>
         <source>same time as here</source>
         <translation>stessa ora di qui</translation>
     </message>
@@ -162,23 +185,6 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
     <message>
         <source>%1 h %2 min behind</source>
         <translation>%1 h %2 min indietro</translation>
-    </message>
-    <message>
-        <source>Show &amp;names</source>
-        <translation>Mostra i &amp;nomi</translation>
-    </message>
-    <message>
-        <source>%1, shifted by %2</source>
-        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1, ora spostata di %2</translation>
-    </message>
-    <message>
-        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>Impossibile ottenere una cartella privata per il nome di istanza unica dell&apos;orologio: un altro avvio aprirà quindi una seconda finestra sullo stesso file di impostazioni.</translation>
-    </message>
-    <message>
-        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
-        <translation>Fai clic destro su un orologio per aprire il menu. Tieni premuto il tasto sinistro su un orologio per vederne la data.</translation>
     </message>
 </context>
 <context>

@@ -55,22 +55,6 @@ press left mouse button on the clock</source>
 <context>
     <name>vt::TClockForm</name>
     <message>
-        <source>zone unavailable</source>
-        <translation>タイムゾーンを利用できません</translation>
-    </message>
-    <message>
-        <source>%1, unavailable</source>
-        <translation>%1、利用できません</translation>
-    </message>
-    <message>
-        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>タイムゾーン %1 はこのシステムのタイムゾーン データベースにありません。戻ったときのために時計は保持されます。</translation>
-    </message>
-    <message>
-        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>%1 のゾーン ファイルを読み取れません。読み取れるようになると、時計は再び時刻を表示します。</translation>
-    </message>
-    <message>
         <source>The clocks could not be saved to %1.
 
 %2
@@ -142,6 +126,45 @@ They are kept while the clock runs, and saving is tried again at the next change
         <translation>%1 の別のコピーがこれらの時計を引き継ぎました。このコピーは保存せずに終了し、もう一方が前面に表示されます。</translation>
     </message>
     <message>
+        <source>Show &amp;names</source>
+        <translation>名前を表示(&amp;N)</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1、%2 ずらした時刻を表示中</translation>
+    </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>この時計の単一インスタンス名に使う専用フォルダーを用意できなかったため、もう一度起動すると同じ設定ファイルで 2 つ目のウィンドウが開きます。</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>時計を右クリックするとメニューが開きます。時計の上で左ボタンを押し続けると日付が表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockRow</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>タイムゾーンを利用できません</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1、利用できません</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>タイムゾーン %1 はこのシステムのタイムゾーン データベースにありません。戻ったときのために時計は保持されます。</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>%1 のゾーン ファイルを読み取れません。読み取れるようになると、時計は再び時刻を表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TDurationText</name>
+    <message>
         <source>same time as here</source>
         <translation>ここと同じ時刻</translation>
     </message>
@@ -161,23 +184,6 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>%1 h %2 min behind</source>
         <translation>%1 時間 %2 分遅れている</translation>
-    </message>
-    <message>
-        <source>Show &amp;names</source>
-        <translation>名前を表示(&amp;N)</translation>
-    </message>
-    <message>
-        <source>%1, shifted by %2</source>
-        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1、%2 ずらした時刻を表示中</translation>
-    </message>
-    <message>
-        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>この時計の単一インスタンス名に使う専用フォルダーを用意できなかったため、もう一度起動すると同じ設定ファイルで 2 つ目のウィンドウが開きます。</translation>
-    </message>
-    <message>
-        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
-        <translation>時計を右クリックするとメニューが開きます。時計の上で左ボタンを押し続けると日付が表示されます。</translation>
     </message>
 </context>
 <context>

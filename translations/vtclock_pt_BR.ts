@@ -55,22 +55,6 @@ o botão esquerdo do mouse sobre o relógio</translation>
 <context>
     <name>vt::TClockForm</name>
     <message>
-        <source>zone unavailable</source>
-        <translation>fuso indisponível</translation>
-    </message>
-    <message>
-        <source>%1, unavailable</source>
-        <translation>%1, indisponível</translation>
-    </message>
-    <message>
-        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>O fuso %1 não está no banco de dados de fusos deste sistema. O relógio é mantido para quando ele voltar.</translation>
-    </message>
-    <message>
-        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>O arquivo do fuso %1 não pode ser lido. O relógio volta a mostrar a hora assim que for possível.</translation>
-    </message>
-    <message>
         <source>The clocks could not be saved to %1.
 
 %2
@@ -143,6 +127,45 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <translation>Outra cópia do %1 assumiu estes relógios. Esta cópia será fechada sem salvar; a outra virá para a frente.</translation>
     </message>
     <message>
+        <source>Show &amp;names</source>
+        <translation>Mostrar &amp;nomes</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, horário deslocado em %2</translation>
+    </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Não foi possível obter uma pasta privada para o nome de instância única do relógio; por isso, outra execução abrirá uma segunda janela com o mesmo arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Clique com o botão direito em um relógio para abrir o menu. Mantenha pressionado o botão esquerdo em um relógio para ver a data.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockRow</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>fuso indisponível</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, indisponível</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>O fuso %1 não está no banco de dados de fusos deste sistema. O relógio é mantido para quando ele voltar.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>O arquivo do fuso %1 não pode ser lido. O relógio volta a mostrar a hora assim que for possível.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TDurationText</name>
+    <message>
         <source>same time as here</source>
         <translation>mesmo horário daqui</translation>
     </message>
@@ -162,23 +185,6 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
     <message>
         <source>%1 h %2 min behind</source>
         <translation>%1 h %2 min atrás</translation>
-    </message>
-    <message>
-        <source>Show &amp;names</source>
-        <translation>Mostrar &amp;nomes</translation>
-    </message>
-    <message>
-        <source>%1, shifted by %2</source>
-        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1, horário deslocado em %2</translation>
-    </message>
-    <message>
-        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>Não foi possível obter uma pasta privada para o nome de instância única do relógio; por isso, outra execução abrirá uma segunda janela com o mesmo arquivo de configurações.</translation>
-    </message>
-    <message>
-        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
-        <translation>Clique com o botão direito em um relógio para abrir o menu. Mantenha pressionado o botão esquerdo em um relógio para ver a data.</translation>
     </message>
 </context>
 <context>

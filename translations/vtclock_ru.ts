@@ -55,22 +55,6 @@ press left mouse button on the clock</source>
 <context>
     <name>vt::TClockForm</name>
     <message>
-        <source>zone unavailable</source>
-        <translation>пояс недоступен</translation>
-    </message>
-    <message>
-        <source>%1, unavailable</source>
-        <translation>%1, недоступен</translation>
-    </message>
-    <message>
-        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>Пояса %1 нет в базе часовых поясов этой системы. Часы сохранены и снова покажут время, когда пояс появится.</translation>
-    </message>
-    <message>
-        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>Не удаётся прочитать файл пояса %1. Часы снова покажут время, как только это станет возможно.</translation>
-    </message>
-    <message>
         <source>The clocks could not be saved to %1.
 
 %2
@@ -144,6 +128,45 @@ They are kept while the clock runs, and saving is tried again at the next change
         <translation>Другая копия %1 взяла эти часы на себя. Эта копия закрывается без сохранения; другая выводится на передний план.</translation>
     </message>
     <message>
+        <source>Show &amp;names</source>
+        <translation>Показывать подп&amp;иси</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1, время сдвинуто на %2</translation>
+    </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>Не удалось получить личную папку для имени единственного экземпляра часов, поэтому при следующем запуске откроется второе окно с тем же файлом настроек.</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>Щёлкните правой кнопкой по часам, чтобы открыть меню. Удерживайте левую кнопку на часах, чтобы увидеть дату.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockRow</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>пояс недоступен</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1, недоступен</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>Пояса %1 нет в базе часовых поясов этой системы. Часы сохранены и снова покажут время, когда пояс появится.</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>Не удаётся прочитать файл пояса %1. Часы снова покажут время, как только это станет возможно.</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TDurationText</name>
+    <message>
         <source>same time as here</source>
         <translation>то же время, что здесь</translation>
     </message>
@@ -163,23 +186,6 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>%1 h %2 min behind</source>
         <translation>на %1 ч %2 мин назад</translation>
-    </message>
-    <message>
-        <source>Show &amp;names</source>
-        <translation>Показывать подп&amp;иси</translation>
-    </message>
-    <message>
-        <source>%1, shifted by %2</source>
-        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1, время сдвинуто на %2</translation>
-    </message>
-    <message>
-        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>Не удалось получить личную папку для имени единственного экземпляра часов, поэтому при следующем запуске откроется второе окно с тем же файлом настроек.</translation>
-    </message>
-    <message>
-        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
-        <translation>Щёлкните правой кнопкой по часам, чтобы открыть меню. Удерживайте левую кнопку на часах, чтобы увидеть дату.</translation>
     </message>
 </context>
 <context>

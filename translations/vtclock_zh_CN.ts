@@ -55,22 +55,6 @@ press left mouse button on the clock</source>
 <context>
     <name>vt::TClockForm</name>
     <message>
-        <source>zone unavailable</source>
-        <translation>时区不可用</translation>
-    </message>
-    <message>
-        <source>%1, unavailable</source>
-        <translation>%1，不可用</translation>
-    </message>
-    <message>
-        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>此系统的时区数据库中没有时区 %1。时钟会保留，待其恢复后使用。</translation>
-    </message>
-    <message>
-        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>无法读取 %1 的时区文件。一旦可以读取，时钟将重新显示时间。</translation>
-    </message>
-    <message>
         <source>The clocks could not be saved to %1.
 
 %2
@@ -142,6 +126,45 @@ They are kept while the clock runs, and saving is tried again at the next change
         <translation>%1 的另一个副本已接管这些时钟。此副本将不保存而关闭；另一个副本将显示在前面。</translation>
     </message>
     <message>
+        <source>Show &amp;names</source>
+        <translation>显示名称(&amp;N)</translation>
+    </message>
+    <message>
+        <source>%1, shifted by %2</source>
+        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
+        <translation>%1，时间已偏移 %2</translation>
+    </message>
+    <message>
+        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
+        <translation>无法为此时钟的单实例名称获取私有文件夹，因此再次启动时钟会以同一设置文件打开第二个窗口。</translation>
+    </message>
+    <message>
+        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
+        <translation>右键单击时钟可打开菜单。在时钟上按住左键可查看日期。</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TClockRow</name>
+    <message>
+        <source>zone unavailable</source>
+        <translation>时区不可用</translation>
+    </message>
+    <message>
+        <source>%1, unavailable</source>
+        <translation>%1，不可用</translation>
+    </message>
+    <message>
+        <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
+        <translation>此系统的时区数据库中没有时区 %1。时钟会保留，待其恢复后使用。</translation>
+    </message>
+    <message>
+        <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
+        <translation>无法读取 %1 的时区文件。一旦可以读取，时钟将重新显示时间。</translation>
+    </message>
+</context>
+<context>
+    <name>vt::TDurationText</name>
+    <message>
         <source>same time as here</source>
         <translation>与本地时间相同</translation>
     </message>
@@ -161,23 +184,6 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>%1 h %2 min behind</source>
         <translation>慢 %1 小时 %2 分钟</translation>
-    </message>
-    <message>
-        <source>Show &amp;names</source>
-        <translation>显示名称(&amp;N)</translation>
-    </message>
-    <message>
-        <source>%1, shifted by %2</source>
-        <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1，时间已偏移 %2</translation>
-    </message>
-    <message>
-        <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>
-        <translation>无法为此时钟的单实例名称获取私有文件夹，因此再次启动时钟会以同一设置文件打开第二个窗口。</translation>
-    </message>
-    <message>
-        <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
-        <translation>右键单击时钟可打开菜单。在时钟上按住左键可查看日期。</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ std::vector<std::string> InstalledLocales(std::size_t most) {
 
 TEST_F(ClockAccess, TheWidestTextsOfEveryLocaleFitInsideTheBevels) {
     QWidget window;
-    auto* clock = new TQorClock(&window);
+    auto* clock = new TQorClock(&window, true, Environment());
     clock->resize(60, 18);  // an added clock
     clock->SetColor(Qt::blue);
     clock->SetFontColor(Qt::yellow);
@@ -105,7 +105,7 @@ protected:
     void SetUp() override {
         ClockEnvironmentTest::SetUp();
         for (int i = 0; i < 3; ++i) {
-            auto* clock = new TMyQorClock(&window);
+            auto* clock = new TMyQorClock(&window, true, Environment());
             clock->setGeometry(60 * i, 0, 60, 18);
             clock->SetUseTimer(false);
             clock->LocalTime = true;
@@ -216,7 +216,7 @@ TEST(ClockTooltip, ALongAliasWrapsAndIsCut) {
 // change the text reaches it at once.
 TEST_F(ClockAccess, AZoneClocksTextIsKeptOnlyWhileItCannotChange) {
     using namespace std::chrono_literals;
-    TQorClock clock(nullptr);
+    TQorClock clock(nullptr, true, Environment());
     clock.SetUseTimer(false);
     clock.FTimeZone.Bias = -60;
     clock.UpdateTime();
@@ -241,7 +241,7 @@ TEST_F(ClockAccess, AZoneClocksTextIsKeptOnlyWhileItCannotChange) {
     }
     TLocaleData other = locale;
     other.pmDesignator = "nachm.";
-    SetClockLocale(&other);
+    clock.SetEnvironment({&this->clock, &other});
     clock.UpdateTime();
     EXPECT_EQ(clock.Caption(), u"5:06 nachm.") << "a locale handed in anew";
 }
@@ -249,7 +249,7 @@ TEST_F(ClockAccess, AZoneClocksTextIsKeptOnlyWhileItCannotChange) {
 // The bevels are filled strips now: the same pixels as the lines they were drawn with.
 TEST_F(ClockAccess, BevelsArePixelForPixelTheLinesTheyWere) {
     for (const int bevel : {1, 2, 3}) {
-        TQorClock clock(nullptr);
+        TQorClock clock(nullptr, true, Environment());
         clock.SetUseTimer(false);
         clock.resize(60, 18);
         clock.SetBevelWidth(bevel);

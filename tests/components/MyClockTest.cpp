@@ -14,7 +14,7 @@ class MyClock : public test::ClockEnvironmentTest {
 protected:
     void SetUp() override {
         ClockEnvironmentTest::SetUp();
-        clock = new TMyQorClock(&window);
+        clock = new TMyQorClock(&window, true, Environment());
         clock->SetUseTimer(false);
         clock->resize(60, 18);
         clock->PopupMenu = &menu;

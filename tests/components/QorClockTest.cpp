@@ -17,7 +17,7 @@ namespace {
 using QorClock = test::ClockEnvironmentTest;
 
 TEST_F(QorClock, NewClockHasATimerAndNoText) {
-    TQorClock clock(nullptr);
+    TQorClock clock(nullptr, true, Environment());
     EXPECT_TRUE(clock.Caption().isEmpty());
     EXPECT_TRUE(clock.UseTimer());
     ASSERT_NE(clock.Timer(), nullptr);
@@ -33,10 +33,10 @@ TEST_F(QorClock, NewClockHasATimerAndNoText) {
 // brings the first text; nothing in between. Judged on the injected clock, never on
 // how long the machine takes.
 TEST_F(QorClock, FirstTickComesAtTheNextWholeSecond) {
-    TQorClock clock(nullptr);
+    TQorClock clock(nullptr, true, Environment());
     clock.LocalTime = true;
     EXPECT_TRUE(clock.Caption().isEmpty()) << "no text before the first tick";
-    const int millisecond = ClockTimeSource().GetSystemTime().wMilliseconds;
+    const int millisecond = clock.Environment().time->GetSystemTime().wMilliseconds;
     EXPECT_EQ(clock.Timer()->Remaining(), std::chrono::milliseconds(1000 - millisecond));
     QCoreApplication::processEvents();
     EXPECT_TRUE(clock.Caption().isEmpty()) << "nor after the events already due";
@@ -45,7 +45,7 @@ TEST_F(QorClock, FirstTickComesAtTheNextWholeSecond) {
 }
 
 TEST_F(QorClock, UseTimerKeepsARunningTimerAndMakesANewOne) {
-    TQorClock clock(nullptr);
+    TQorClock clock(nullptr, true, Environment());
     const TSecondTimer* first = clock.Timer();
     clock.SetUseTimer(true);
     EXPECT_EQ(clock.Timer(), first);
@@ -59,7 +59,7 @@ TEST_F(QorClock, UseTimerKeepsARunningTimerAndMakesANewOne) {
 }
 
 TEST_F(QorClock, DestroyingFreesTheTimerFirst) {
-    auto clock = std::make_unique<TQorClock>(nullptr);
+    auto clock = std::make_unique<TQorClock>(nullptr, true, Environment());
     QPointer<const TSecondTimer> timer(clock->Timer());
     clock.reset();
     EXPECT_TRUE(timer.isNull());
@@ -67,13 +67,13 @@ TEST_F(QorClock, DestroyingFreesTheTimerFirst) {
 
 TEST_F(QorClock, OwnerFreesItsClocks) {
     auto owner = std::make_unique<QWidget>();
-    QPointer<TQorClock> clock(new TQorClock(owner.get()));
+    QPointer<TQorClock> clock(new TQorClock(owner.get(), true, Environment()));
     owner.reset();
     EXPECT_TRUE(clock.isNull());
 }
 
 TEST_F(QorClock, SettingsShowOnlyAtTheNextUpdate) {
-    TQorClock clock(nullptr);
+    TQorClock clock(nullptr, true, Environment());
     clock.LocalTime = true;
     clock.UpdateTime();
     ASSERT_EQ(clock.Caption(), u"14:05");
@@ -91,7 +91,7 @@ TEST_F(QorClock, SettingsShowOnlyAtTheNextUpdate) {
 
 TEST_F(QorClock, RepaintsOnlyWhenTheTextChanges) {
     QWidget window;
-    auto* clock = new TQorClock(&window);
+    auto* clock = new TQorClock(&window, true, Environment());
     clock->SetUseTimer(false);
     clock->LocalTime = true;
     window.show();
@@ -115,7 +115,7 @@ class QorClockMouse : public test::ClockEnvironmentTest {
 protected:
     void SetUp() override {
         ClockEnvironmentTest::SetUp();
-        clock = new TQorClock(&window);
+        clock = new TQorClock(&window, true, Environment());
         clock->SetUseTimer(false);
         clock->LocalTime = true;
         QObject::connect(clock, &TQorClock::Clicked, [this] { ++clicks; });
@@ -190,7 +190,7 @@ TEST_F(QorClockMouse, ReleaseTakenByAnotherWidgetEndsThePress) {
 }
 
 TEST_F(QorClock, LooksLikeABevelledPanel) {
-    TQorClock clock(nullptr);
+    TQorClock clock(nullptr, true, Environment());
     clock.SetUseTimer(false);
     clock.resize(60, 18);
     clock.SetColor(QColor(0, 0, 255));
@@ -240,7 +240,7 @@ TEST_F(QorClock, FollowsItsParentsShowHintUnlessTold) {
     for (const Case& c : {Case{true, true, false, true}, Case{false, true, true, false},
                           Case{false, false, true, true}, Case{true, false, false, false}}) {
         HintParent window(c.parentShows);
-        auto* clock = new TQorClock(&window);
+        auto* clock = new TQorClock(&window, true, Environment());
         clock->Hint = QStringLiteral("Tokyo");
         clock->ParentShowHint = c.parentShowHint;
         clock->ShowHint = c.ownShowHint;
@@ -256,7 +256,7 @@ TEST_F(QorClock, FollowsItsParentsShowHintUnlessTold) {
 
 TEST_F(QorClock, HintIsShownAsWrittenNeverAsMarkup) {
     QWidget window;
-    auto* clock = new TQorClock(&window);
+    auto* clock = new TQorClock(&window, true, Environment());
     clock->Hint = QStringLiteral(" <b>Tokyo</b> & co ");
     clock->ShowHint = true;
     clock->ParentShowHint = false;

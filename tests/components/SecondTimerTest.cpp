@@ -38,7 +38,7 @@ TEST_F(SecondTimer, IsDueJustAfterTheNextWholeSecond) {
     for (const Case& c :
          {Case{0, 1000}, Case{1, 999}, Case{250, 750}, Case{998, 2}, Case{999, 1}}) {
         clock.SetUtc(test::At(2026, 7, 1, 12, 5, 9, c.intoSecondMs));
-        TSecondTimer timer(nullptr);
+        TSecondTimer timer(nullptr, clock);
         timer.Align();
         ASSERT_TRUE(timer.Running());
         EXPECT_EQ(timer.Remaining().count(), c.toSecondMs) << c.intoSecondMs;
@@ -52,7 +52,7 @@ TEST_F(SecondTimer, IsDueJustAfterTheNextWholeSecond) {
 TEST_F(SecondTimer, EachTickShowsTheSecondJustBegunAndIsReArmedForTheNext) {
     constexpr int kPatience = 10000;
     clock.SetLocal(test::At(2026, 7, 1, 14, 5, 9, 990));
-    TMyQorClock panel(nullptr);
+    TMyQorClock panel(nullptr, true, Environment());
     panel.LocalTime = true;
     panel.ShowSeconds = true;
     panel.UpdateTime();
@@ -76,12 +76,12 @@ TEST_F(SecondTimer, EachTickShowsTheSecondJustBegunAndIsReArmedForTheNext) {
 // A clock set by hand or by NTP, a resume from suspend: the kernel's word reaches every
 // running timer, which ticks now rather than at its old phase.
 TEST_F(SecondTimer, AClockChangeRedrawsAtOnce) {
-    TMyQorClock panel(nullptr);
+    TMyQorClock panel(nullptr, true, Environment());
     panel.LocalTime = true;
     panel.ShowSeconds = true;
     panel.UpdateTime();
     ASSERT_EQ(panel.Caption(), u"14:05:09");
-    TMyQorClock stopped(nullptr);
+    TMyQorClock stopped(nullptr, true, Environment());
     stopped.SetUseTimer(false);
 
     clock.Advance(std::chrono::hours(1) + std::chrono::milliseconds(400));
@@ -95,9 +95,9 @@ TEST_F(SecondTimer, AClockChangeRedrawsAtOnce) {
 // However many run, the timers share one wake-up and tick in the order they started;
 // one stopped or deleted by another's tick is not ticked.
 TEST_F(SecondTimer, TimersShareOneWakeUpAndMayStopEachOtherOnATick) {
-    auto first = std::make_unique<TSecondTimer>(nullptr);
-    auto second = std::make_unique<TSecondTimer>(nullptr);
-    TSecondTimer third(nullptr);
+    auto first = std::make_unique<TSecondTimer>(nullptr, clock);
+    auto second = std::make_unique<TSecondTimer>(nullptr, clock);
+    TSecondTimer third(nullptr, clock);
     std::vector<int> ticked;
     QObject::connect(first.get(), &TSecondTimer::Ticked, [&] {
         ticked.push_back(1);

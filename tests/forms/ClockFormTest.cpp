@@ -20,11 +20,11 @@ TEST_F(ClockForm, FirstStartShowsTheLocalClockAlone) {
     EXPECT_TRUE(form->TopWin->TopMost());
     EXPECT_TRUE(form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form->MainTimer->Running());
-    EXPECT_TRUE(form->Clocks().empty());
+    EXPECT_TRUE(form->Row().Clocks().empty());
     EXPECT_EQ(form->TimeZones().size(), 3u);
 
-    TMyQorClock* local = form->LocalClock();
-    EXPECT_EQ(local->geometry(), QRect(0, 22, 70, 18));
+    TMyQorClock* local = form->Row().LocalClock();
+    EXPECT_EQ(InWindow(local), QRect(0, 22, 70, 18));
     EXPECT_EQ(local->Caption(), u"14:05:09");
     EXPECT_EQ(local->Hint, u"Local time");
     EXPECT_TRUE(local->UseTimer());
@@ -64,7 +64,7 @@ TEST_F(ClockForm, StartUpRunsInOrder) {
         form = Start();
     }
     EXPECT_EQ(seen, std::vector<std::string>{"topmost"});
-    EXPECT_EQ(form->Clocks().size(), 1u);
+    EXPECT_EQ(form->Row().Clocks().size(), 1u);
 }
 
 TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
@@ -90,8 +90,9 @@ TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
     EXPECT_NE(formSeen, nullptr);
     EXPECT_EQ(messages,
               std::vector<std::string>{"Qor ZavavErove|Couldn't get TimeZone information"});
-    ASSERT_EQ(form->Clocks().size(), 1u) << "start-up goes on";
-    EXPECT_EQ(form->Clocks().front()->Caption(), u"--:--") << "no zone to give the saved clock";
+    ASSERT_EQ(form->Row().Clocks().size(), 1u) << "start-up goes on";
+    EXPECT_EQ(form->Row().Clocks().front()->Caption(), u"--:--")
+        << "no zone to give the saved clock";
     EXPECT_EQ(form->width(), 130);
     QApplication::processEvents();  // the quit request
     form.reset();
@@ -163,7 +164,7 @@ TEST_F(ClockForm, RightClickOnTheTitleStripOpensNoMenuItsTooltipSaysWhere) {
             << at.y();
         QToolTip::hideText();
     }
-    QTest::mouseClick(form->LocalClock(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(form->Row().LocalClock(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(form->Popup->isVisible());
     form->Popup->close();
 }
@@ -173,7 +174,7 @@ TEST_F(ClockForm, CloseSavesThenReleasesTheClockList) {
     form->AddItemClick(form.get());
     form->CloseItem->trigger();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->Clocks().empty());
+    EXPECT_TRUE(form->Row().Clocks().empty());
     form->MainTimerTimer(form->MainTimer);  // a late tick finds no clock and does nothing
     ASSERT_TRUE(std::filesystem::exists(SettingsPath())) << "written even with no clock to keep";
     EXPECT_EQ(FileBytes(), "");

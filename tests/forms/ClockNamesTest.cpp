@@ -14,7 +14,7 @@ namespace {
 class ClockNames : public test::FormTest {
 protected:
     static TNameLine* Line(const TClockForm& form, const TMyQorClock* clock) {
-        return form.NameLineOf(clock);
+        return form.Row().NameLineOf(clock);
     }
 };
 
@@ -22,7 +22,7 @@ TEST_F(ClockNames, ShowUnderEachClockOnceTurnedOnFollowRenamesAndAreKept) {
     auto form = Start();
     form->PlaceAtStart();
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks().front();
+    TMyQorClock* added = form->Row().Clocks().front();
     ChooseZone(*form, added, 2, QStringLiteral("Tokyo office"));
     EXPECT_FALSE(form->ShowNamesItem->isChecked()) << "off by default: the window keeps its look";
     EXPECT_EQ(form->height(), 40);
@@ -34,9 +34,9 @@ TEST_F(ClockNames, ShowUnderEachClockOnceTurnedOnFollowRenamesAndAreKept) {
     TNameLine* name = Line(*form, added);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->Name(), u"Tokyo office");
-    EXPECT_EQ(name->geometry(), QRect(added->x(), 40, added->width(), kNameLineHeight));
-    ASSERT_NE(Line(*form, form->LocalClock()), nullptr);
-    EXPECT_EQ(Line(*form, form->LocalClock())->Name(), u"Local time");
+    EXPECT_EQ(InWindow(name), QRect(added->x(), 40, added->width(), kNameLineHeight));
+    ASSERT_NE(Line(*form, form->Row().LocalClock()), nullptr);
+    EXPECT_EQ(Line(*form, form->Row().LocalClock())->Name(), u"Local time");
     EXPECT_EQ(added->geometry().height(), 18) << "the clocks keep their size";
 
     ChooseZone(*form, added, 1, QStringLiteral("New York desk"));
@@ -53,19 +53,19 @@ TEST_F(ClockNames, ShowUnderEachClockOnceTurnedOnFollowRenamesAndAreKept) {
     form->PlaceAtStart();
     EXPECT_TRUE(form->ShowNamesItem->isChecked());
     EXPECT_EQ(form->height(), 40 + kNameLineHeight);
-    ASSERT_NE(Line(*form, form->Clocks().front()), nullptr);
-    EXPECT_EQ(Line(*form, form->Clocks().front())->Name(), u"New York desk");
+    ASSERT_NE(Line(*form, form->Row().Clocks().front()), nullptr);
+    EXPECT_EQ(Line(*form, form->Row().Clocks().front())->Name(), u"New York desk");
 
     form->ShowNamesItem->trigger();
     EXPECT_EQ(form->height(), 40);
-    EXPECT_EQ(Line(*form, form->Clocks().front()), nullptr);
+    EXPECT_EQ(Line(*form, form->Row().Clocks().front()), nullptr);
 }
 
 TEST_F(ClockNames, ALongNameIsElidedWithTheWholeOfItInTheTooltip) {
     auto form = Start();
     form->ShowNamesItem->trigger();
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks().front();
+    TMyQorClock* added = form->Row().Clocks().front();
     const QString alias = QStringLiteral("The office of our partners in Tokyo");
     ChooseZone(*form, added, 2, alias);
     TNameLine* name = Line(*form, added);
@@ -79,7 +79,7 @@ TEST_F(ClockNames, ReadRightToLeftUnderSuchALanguage) {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     auto form = Start();
     form->ShowNamesItem->trigger();
-    const Qt::LayoutDirection direction = Line(*form, form->LocalClock())->layoutDirection();
+    const Qt::LayoutDirection direction = Line(*form, form->Row().LocalClock())->layoutDirection();
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     EXPECT_EQ(direction, Qt::RightToLeft);
 }
@@ -91,8 +91,8 @@ TEST_F(ClockNames, TheDayAClockIsInTurnsAtItsZonesMidnight) {
     form->ShowNamesItem->trigger();
     form->AddItemClick(form.get());
     form->AddItemClick(form.get());
-    TMyQorClock* ahead = form->Clocks()[0];
-    TMyQorClock* behind = form->Clocks()[1];
+    TMyQorClock* ahead = form->Row().Clocks()[0];
+    TMyQorClock* behind = form->Row().Clocks()[1];
     ChooseZone(*form, ahead, 2, QStringLiteral("Tokyo"));
     ChooseZone(*form, behind, 1, QStringLiteral("Lima"));
     EXPECT_EQ(Line(*form, ahead)->Marker(), u"");
@@ -114,13 +114,14 @@ TEST_F(ClockNames, TooltipsTellHowFarEachClockIsFromLocalTime) {
     auto form = Start();
     form->AddItemClick(form.get());
     form->AddItemClick(form.get());
-    ChooseZone(*form, form->Clocks()[0], 2, QStringLiteral("Tokyo"));
-    ChooseZone(*form, form->Clocks()[1], 1, QStringLiteral("Lima"));
+    ChooseZone(*form, form->Row().Clocks()[0], 2, QStringLiteral("Tokyo"));
+    ChooseZone(*form, form->Row().Clocks()[1], 1, QStringLiteral("Lima"));
     form->MainTimerTimer(form->MainTimer);
-    EXPECT_EQ(form->Clocks()[0]->HintDetail, u"7 h ahead");
-    EXPECT_EQ(form->Clocks()[1]->HintDetail, u"7 h behind");
-    EXPECT_EQ(form->Clocks()[0]->Hint, u"Tokyo") << "the alias stays the tooltip's first line";
-    EXPECT_EQ(form->LocalClock()->HintDetail, u"");
+    EXPECT_EQ(form->Row().Clocks()[0]->HintDetail, u"7 h ahead");
+    EXPECT_EQ(form->Row().Clocks()[1]->HintDetail, u"7 h behind");
+    EXPECT_EQ(form->Row().Clocks()[0]->Hint, u"Tokyo")
+        << "the alias stays the tooltip's first line";
+    EXPECT_EQ(form->Row().LocalClock()->HintDetail, u"");
 }
 
 }  // namespace

@@ -11,15 +11,15 @@ TEST_F(ClockStrip, NewestClockStandsAtTheLeftAndTheWindowGrows) {
     form->AddItemClick(form.get());
     form->AddItemClick(form.get());
     form->AddItemClick(form.get());
-    ASSERT_EQ(form->Clocks().size(), 3u);
-    TMyQorClock* a = form->Clocks()[0];
-    TMyQorClock* b = form->Clocks()[1];
-    TMyQorClock* c = form->Clocks()[2];
-    EXPECT_EQ(Row(*form), (std::vector<TMyQorClock*>{c, b, a, form->LocalClock()}));
+    ASSERT_EQ(form->Row().Clocks().size(), 3u);
+    TMyQorClock* a = form->Row().Clocks()[0];
+    TMyQorClock* b = form->Row().Clocks()[1];
+    TMyQorClock* c = form->Row().Clocks()[2];
+    EXPECT_EQ(Row(*form), (std::vector<TMyQorClock*>{c, b, a, form->Row().LocalClock()}));
     EXPECT_EQ(form->width(), 70 + 3 * 60);
     EXPECT_EQ(form->x(), left) << "the window grows on its right side";
-    EXPECT_EQ(c->geometry(), QRect(0, 22, 60, 18));
-    EXPECT_EQ(form->LocalClock()->geometry(), QRect(180, 22, 70, 18));
+    EXPECT_EQ(InWindow(c), QRect(0, 22, 60, 18));
+    EXPECT_EQ(InWindow(form->Row().LocalClock()), QRect(180, 22, 70, 18));
     EXPECT_EQ(form->Label1->width(), 250);
     EXPECT_EQ(form->Image1->width(), 250);
 
@@ -36,23 +36,23 @@ TEST_F(ClockStrip, RemovingTheMiddleClockClosesTheGap) {
     for (int i = 0; i < 3; ++i) {
         form->AddItemClick(form.get());
     }
-    TMyQorClock* a = form->Clocks()[0];
-    TMyQorClock* b = form->Clocks()[1];
-    TMyQorClock* c = form->Clocks()[2];
+    TMyQorClock* a = form->Row().Clocks()[0];
+    TMyQorClock* b = form->Row().Clocks()[1];
+    TMyQorClock* c = form->Row().Clocks()[2];
     RightClick(*form, b);
     EXPECT_EQ(form->CurClock(), b);
     form->RemoveItem->trigger();
-    EXPECT_EQ(form->Clocks(), (TClockList{a, c}));
-    EXPECT_EQ(Row(*form), (std::vector<TMyQorClock*>{c, a, form->LocalClock()}));
+    EXPECT_EQ(form->Row().Clocks(), (TClockList{a, c}));
+    EXPECT_EQ(Row(*form), (std::vector<TMyQorClock*>{c, a, form->Row().LocalClock()}));
     EXPECT_EQ(form->width(), 190);
-    EXPECT_EQ(form->LocalClock()->x(), 120);
+    EXPECT_EQ(form->Row().LocalClock()->x(), 120);
     EXPECT_EQ(form->CurClock(), nullptr);
 
     // With no current clock both commands do nothing.
     const bool amPm = c->AM_PM;
     form->RemoveItem->trigger();
     form->FormatItem->trigger();
-    EXPECT_EQ(form->Clocks().size(), 2u);
+    EXPECT_EQ(form->Row().Clocks().size(), 2u);
     EXPECT_EQ(c->AM_PM, amPm);
 }
 
@@ -67,15 +67,15 @@ TEST_F(ClockStrip, TenClocksMake670) {
 TEST_F(ClockStrip, RightClickDecidesWhatTheMenuOffers) {
     auto form = Start();
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks().front();
+    TMyQorClock* added = form->Row().Clocks().front();
 
-    RightClick(*form, form->LocalClock());
+    RightClick(*form, form->Row().LocalClock());
     EXPECT_FALSE(form->SelectTZItem->isEnabled());
     EXPECT_FALSE(form->RemoveItem->isEnabled());
     EXPECT_TRUE(form->FormatItem->isEnabled());
     EXPECT_TRUE(form->AddItem->isEnabled());
     form->RemoveItem->trigger();
-    EXPECT_EQ(form->Clocks().size(), 1u) << "the local clock cannot be removed";
+    EXPECT_EQ(form->Row().Clocks().size(), 1u) << "the local clock cannot be removed";
 
     RightClick(*form, added);
     EXPECT_TRUE(form->SelectTZItem->isEnabled());
@@ -84,11 +84,11 @@ TEST_F(ClockStrip, RightClickDecidesWhatTheMenuOffers) {
 
 TEST_F(ClockStrip, TwelveHourSwitchWorksOnTheLocalClockToo) {
     auto form = Start();
-    RightClick(*form, form->LocalClock());
+    RightClick(*form, form->Row().LocalClock());
     form->FormatItem->trigger();
-    EXPECT_EQ(form->LocalClock()->Caption(), u"2:05:09 PM");
+    EXPECT_EQ(form->Row().LocalClock()->Caption(), u"2:05:09 PM");
     form->FormatItem->trigger();
-    EXPECT_EQ(form->LocalClock()->Caption(), u"14:05:09");
+    EXPECT_EQ(form->Row().LocalClock()->Caption(), u"14:05:09");
 }
 
 TEST_F(ClockStrip, MainTimerRefreshesEveryAddedClock) {
@@ -97,7 +97,7 @@ TEST_F(ClockStrip, MainTimerRefreshesEveryAddedClock) {
     form->AddItemClick(form.get());
     clock.Advance(std::chrono::minutes(54));  // 14:59
     form->MainTimerTimer(form->MainTimer);
-    for (TMyQorClock* added : form->Clocks()) {
+    for (TMyQorClock* added : form->Row().Clocks()) {
         EXPECT_EQ(added->Caption(), u"14:59");
     }
 }

@@ -19,7 +19,7 @@ protected:
         FormTest::SetUp();
         form = Start();
         form->AddItemClick(form.get());
-        added = form->Clocks().front();
+        added = form->Row().Clocks().front();
         RightClick(*form, added);
     }
     void Select(const std::function<void(TTZSelectDlg&)>& act) {
@@ -129,7 +129,7 @@ TEST_F(SelectTimeZone, ReopensOnTheClocksOwnZoneScrolledIntoView) {
     }
     form = Start(many);
     form->AddItemClick(form.get());
-    added = form->Clocks().front();
+    added = form->Row().Clocks().front();
     RightClick(*form, added);
     Select([](TTZSelectDlg& dialog) {
         dialog.SetItemIndex(50);
@@ -156,7 +156,7 @@ TEST_F(SelectTimeZone, ALocalTimeClockOpensOnTheSystemsZone) {
         systemZone = system;
         form = Start();
         form->AddItemClick(form.get());
-        added = form->Clocks().front();
+        added = form->Row().Clocks().front();
         RightClick(*form, added);
         Select([row = row](TTZSelectDlg& dialog) {
             EXPECT_EQ(dialog.ItemIndex(), row);
@@ -211,7 +211,7 @@ using SelectTimeZoneEmpty = test::FormTest;
 TEST_F(SelectTimeZoneEmpty, EmptyCatalogueGivesAnEmptyListAndOkChangesNothing) {
     auto form = Start(test::FakeRegistry{});
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks().front();
+    TMyQorClock* added = form->Row().Clocks().front();
     RightClick(*form, added);
     test::WithModal<TTZSelectDlg>([&] { form->SelectTZItem->trigger(); },
                                   [](TTZSelectDlg& dialog) {

@@ -122,7 +122,7 @@ TEST_F(Fit, EveryLanguagesWordsFitTheMenuAndBothDialogs) {
         InstallTranslations(QLocale(language));
         auto form = Start();
         form->AddItemClick(form.get());
-        TMyQorClock* added = form->Clocks().front();
+        TMyQorClock* added = form->Row().Clocks().front();
 
         QTest::mouseClick(added, Qt::RightButton, {}, QPoint(5, 5));
         QMenu& menu = *form->Popup;
@@ -166,7 +166,7 @@ TEST_F(Fit, EveryLanguagesWordsFitTheMenuAndBothDialogs) {
 TEST_F(Fit, EnglishDialogsKeepTheirPlaces) {
     auto form = Start();
     form->AddItemClick(form.get());
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     test::WithModal<TTZSelectDlg>(
         [&] { form->SelectTZItem->trigger(); },
         [](TTZSelectDlg& dialog) {
@@ -206,11 +206,11 @@ TEST_P(HeldDate, StaysReadable) {
     clock.SetUtc(test::At(2026, 12, 16, 23, 59, 59));  // the longest month, day and hour
     auto form = Start();
     form->AddItemClick(form.get());
-    for (TMyQorClock* held : {form->Clocks().front(), form->LocalClock()}) {
+    for (TMyQorClock* held : {form->Row().Clocks().front(), form->Row().LocalClock()}) {
         QTest::mousePress(held, Qt::LeftButton, {}, QPoint(5, 5));
         const QString date = held->Caption();
         EXPECT_GE(held->ShownPixelSize(), kReadablePixels) << date.toStdString();
-        if (held == form->LocalClock()) {
+        if (held == form->Row().LocalClock()) {
             Shoot(*form, QString::fromLatin1(name).section(u'.', 0, 0), "date");
         }
         QTest::mouseRelease(held, Qt::LeftButton, {}, QPoint(5, 5));

@@ -18,6 +18,7 @@
 #include "forms/frmTZSelect.h"
 #include "tests/support/ClockFixture.h"
 #include "tests/support/FakeRegistry.h"
+#include "tests/support/ScopedOverride.h"
 #include "tests/support/TempDir.h"
 
 namespace vt::test {
@@ -73,6 +74,7 @@ protected:
         setup.settingsPath = QString::fromStdString(SettingsPath());
         setup.systemZone = [this] { return systemZone; };
         setup.steadyNow = [this] { return steadyNow; };
+        setup.environment = Environment();
         auto form = std::make_unique<TClockForm>(std::move(setup));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -86,6 +88,7 @@ protected:
         setup.settingsPath = QString::fromStdString(SettingsPath());
         setup.systemZone = [this] { return systemZone; };
         setup.steadyNow = [this] { return steadyNow; };
+        setup.environment = Environment();
         auto form = std::make_unique<TClockForm>(std::move(setup));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -129,9 +132,13 @@ protected:
 
     // The window's clocks.
     static std::vector<TMyQorClock*> ClocksOf(const QWidget& form) {
-        const QList<TMyQorClock*> clocks =
-            form.findChildren<TMyQorClock*>(Qt::FindDirectChildrenOnly);
+        const QList<TMyQorClock*> clocks = form.findChildren<TMyQorClock*>();
         return {clocks.begin(), clocks.end()};
+    }
+
+    // Where the widget stands in its window.
+    static QRect InWindow(const QWidget* widget) {
+        return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
     }
 
     // The clocks from left to right.

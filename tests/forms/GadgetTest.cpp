@@ -44,11 +44,11 @@ TEST_F(Gadget, TheWindowHasAFixedSizeAtEveryChange) {
 TEST_F(Gadget, ClocksAreNamedForScreenReaders) {
     auto form = Start();
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks().front();
+    TMyQorClock* added = form->Row().Clocks().front();
     auto name = [](QWidget* clock) {
         return QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name);
     };
-    EXPECT_EQ(name(form->LocalClock()), u"Local time");
+    EXPECT_EQ(name(form->Row().LocalClock()), u"Local time");
     EXPECT_EQ(name(added), u"Local time");
     RightClick(*form, added);
     WithZoneDialog(*form, [](TTZSelectDlg& dialog) {
@@ -64,7 +64,7 @@ TEST_F(Gadget, ClocksAreNamedForScreenReaders) {
 TEST_F(Gadget, EnterPressesTheFocusedButton) {
     auto form = Start();
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks().front();
+    TMyQorClock* added = form->Row().Clocks().front();
     RightClick(*form, added);
     WithZoneDialog(*form, [](TTZSelectDlg& dialog) {
         QTest::keyClick(dialog.TZListBox, Qt::Key_Down);
@@ -79,7 +79,7 @@ TEST_F(Gadget, EnterPressesTheFocusedButton) {
 TEST_F(Gadget, TheMenuKeysReleaseDoesNotReplaceTheAlias) {
     auto form = Start();
     form->AddItemClick(form.get());
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     WithZoneDialog(*form, [](TTZSelectDlg& dialog) {
         dialog.AliasEdit->setText(QStringLiteral("kept"));
         QTest::keyRelease(dialog.TZListBox, Qt::Key_S);  // pressed in the menu
@@ -96,7 +96,7 @@ TEST_F(Gadget, TheMenuKeysReleaseDoesNotReplaceTheAlias) {
 TEST_F(Gadget, TypingFindsAZoneAndEnterTakesIt) {
     auto form = StartOn(VT_ZONEINFO_SLIM);
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks().front();
+    TMyQorClock* added = form->Row().Clocks().front();
     RightClick(*form, added);
     WithZoneDialog(*form, [&](TTZSelectDlg& dialog) {
         auto selected = [&] { return form->TimeZones()[dialog.ItemIndex()]->KeyName; };
@@ -138,7 +138,7 @@ TEST_F(Gadget, TypingFindsAZoneAndEnterTakesIt) {
 TEST_F(Gadget, EveryDialogHasThePlacesAgain) {
     auto form = StartOn(VT_ZONEINFO_SLIM);
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks().front();
+    TMyQorClock* added = form->Row().Clocks().front();
     const auto firstRow = [&](const char* typed) {
         QString row;
         RightClick(*form, added);

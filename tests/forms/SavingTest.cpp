@@ -31,7 +31,7 @@ TEST_F(Saving, EveryChangeIsSavedWithinASecondAndBurstsAreOneWrite) {
     auto form = Start();
     form->AddItemClick(form.get());
     EXPECT_FALSE(form->SavePending()) << "a clock without a zone changes nothing saved";
-    TMyQorClock* clock = form->Clocks().front();
+    TMyQorClock* clock = form->Row().Clocks().front();
     ChooseZone(*form, clock, 2, QStringLiteral("Tokyo office"));
     ASSERT_TRUE(form->SavePending());
     EXPECT_EQ(form->SaveDelay().count(), 0) << "the first change is saved at once";
@@ -63,7 +63,7 @@ TEST_F(Saving, EveryChangeIsSavedWithinASecondAndBurstsAreOneWrite) {
 TEST_F(Saving, AFailedSaveIsToldOnceAndTriedAgain) {
     auto form = Start();
     form->AddItemClick(form.get());
-    TMyQorClock* clock = form->Clocks().front();
+    TMyQorClock* clock = form->Row().Clocks().front();
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -82,7 +82,7 @@ TEST_F(Saving, AFailedSaveIsToldOnceAndTriedAgain) {
     EXPECT_NE(messages[0].find(SettingsPath()), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find("too large"), std::string::npos) << "the reason: " << messages[0];
     EXPECT_EQ(FileBytes(), "") << "no file cut short";
-    EXPECT_EQ(form->Clocks().size(), 1u);
+    EXPECT_EQ(form->Row().Clocks().size(), 1u);
 
     RightClick(*form, clock);
     form->FormatItem->trigger();
@@ -101,25 +101,25 @@ TEST_F(Saving, AFileChangedElsewhereIsNeverOverwritten) {
     QObject::connect(form.get(), &TClockForm::SettingsChangedElsewhere, [&] { ++toldElsewhere; });
     const std::string other = "2\r\nF\r\nTokyo office\r\n0\r\nT\r\nLagos\r\n";
     std::ofstream(SettingsPath(), std::ios::binary) << other;
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     form->FormatItem->trigger();
     ASSERT_TRUE(Saved(*form));
     EXPECT_EQ(FileBytes(), other);
     EXPECT_EQ(toldElsewhere, 1);
-    ASSERT_EQ(form->Clocks().size(), 2u) << "the window shows the file's clocks";
-    EXPECT_EQ(form->Clocks().back()->Hint, u"Lagos");
+    ASSERT_EQ(form->Row().Clocks().size(), 2u) << "the window shows the file's clocks";
+    EXPECT_EQ(form->Row().Clocks().back()->Hint, u"Lagos");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("another copy"), std::string::npos) << messages[0];
 
     // From here on the window's changes are saved again, over what it read.
-    RightClick(*form, form->Clocks().back());
+    RightClick(*form, form->Row().Clocks().back());
     form->FormatItem->trigger();
     ASSERT_TRUE(Saved(*form));
     EXPECT_EQ(FileBytes(), "2\r\nF\r\nTokyo office\r\n0\r\nF\r\nLagos\r\n");
 
     // Changed again, then a change and the close at once: nothing is written over it.
     std::ofstream(SettingsPath(), std::ios::binary) << other;
-    RightClick(*form, form->Clocks().back());
+    RightClick(*form, form->Row().Clocks().back());
     form->FormatItem->trigger();
     form->close();
     EXPECT_EQ(FileBytes(), other);
@@ -130,20 +130,20 @@ TEST_F(Saving, AFileChangedElsewhereIsNeverOverwritten) {
 TEST_F(Saving, AReloadUnderTheZoneDialogLeavesItsAnswerNowhere) {
     std::ofstream(SettingsPath(), std::ios::binary) << "2\r\nF\r\nTokyo office\r\n";
     auto form = Start();
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     form->FormatItem->trigger();
     const std::string other = "1\r\nF\r\nNew York\r\n";
     std::ofstream(SettingsPath(), std::ios::binary) << other;
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     test::WithModal<TTZSelectDlg>([&] { form->SelectTZItem->trigger(); },
                                   [&](TTZSelectDlg& dialog) {
                                       EXPECT_TRUE(Saved(*form));
                                       dialog.SetItemIndex(0);
                                       dialog.OKBtn->click();
                                   });
-    ASSERT_EQ(form->Clocks().size(), 1u);
-    EXPECT_EQ(form->Clocks().front()->Hint, u"New York");
-    EXPECT_EQ(form->Clocks().front()->Tag, 1);
+    ASSERT_EQ(form->Row().Clocks().size(), 1u);
+    EXPECT_EQ(form->Row().Clocks().front()->Hint, u"New York");
+    EXPECT_EQ(form->Row().Clocks().front()->Tag, 1);
     EXPECT_FALSE(form->SavePending());
     EXPECT_EQ(FileBytes(), other);
 }
@@ -157,11 +157,11 @@ TEST_F(Saving, AFileOfManyClocksShowsAWindowfulAndKeepsTheRest) {
     }
     std::ofstream(SettingsPath(), std::ios::binary) << file;
     auto form = Start();
-    EXPECT_EQ(form->Clocks().size(), kMostClocks);
+    EXPECT_EQ(form->Row().Clocks().size(), kMostClocks);
     EXPECT_FALSE(form->AddItem->isEnabled()) << "no more clocks than a window shows";
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(std::to_string(kMostClocks + 3)), std::string::npos);
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     form->RemoveItem->trigger();
     EXPECT_TRUE(form->AddItem->isEnabled());
     form->close();
@@ -180,7 +180,7 @@ TEST_F(Saving, TheWindowComesBackAsItWasLeft) {
     form->OnTop->trigger();
     ASSERT_TRUE(form->SavePending()) << "so is the stay-on-top switch";
     ASSERT_TRUE(Saved(*form));
-    RightClick(*form, form->LocalClock());
+    RightClick(*form, form->Row().LocalClock());
     form->FormatItem->trigger();
     ASSERT_TRUE(form->SavePending()) << "and the local clock's 12/24 switch";
     ASSERT_TRUE(Saved(*form));
@@ -194,7 +194,7 @@ TEST_F(Saving, TheWindowComesBackAsItWasLeft) {
     EXPECT_EQ(form->pos(), QPoint(200, 150));
     EXPECT_FALSE(form->OnTop->isChecked());
     EXPECT_FALSE(form->TopWin->TopMost());
-    EXPECT_TRUE(form->LocalClock()->AM_PM);
+    EXPECT_TRUE(form->Row().LocalClock()->AM_PM);
     form->close();
 
     // A place off every screen (a monitor gone since) comes back inside the screen.
@@ -203,7 +203,7 @@ TEST_F(Saving, TheWindowComesBackAsItWasLeft) {
     form->PlaceAtStart();
     EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().x();
     EXPECT_TRUE(form->OnTop->isChecked());
-    EXPECT_FALSE(form->LocalClock()->AM_PM);
+    EXPECT_FALSE(form->Row().LocalClock()->AM_PM);
 }
 
 // A settings file that is a link someone else may have planted (in a folder others may
@@ -216,14 +216,14 @@ TEST_F(Saving, ALinkOthersMayHavePlantedIsNeitherReadNorWrittenThrough) {
     const std::string folder = std::filesystem::path(SettingsPath()).parent_path();
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     auto form = Start();
-    EXPECT_TRUE(form->Clocks().empty()) << "nothing read through the link";
+    EXPECT_TRUE(form->Row().Clocks().empty()) << "nothing read through the link";
     form->AddItemClick(form.get());
-    ChooseZone(*form, form->Clocks().front(), 2, QStringLiteral("Tokyo office"));
+    ChooseZone(*form, form->Row().Clocks().front(), 2, QStringLiteral("Tokyo office"));
     ASSERT_TRUE(Saved(*form));
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     form->FormatItem->trigger();
     ASSERT_TRUE(Saved(*form));
-    EXPECT_EQ(form->Clocks().size(), 1u) << "the clocks on screen stay";
+    EXPECT_EQ(form->Row().Clocks().size(), 1u) << "the clocks on screen stay";
     form->close();
     ::chmod(folder.c_str(), 0700);
     ASSERT_EQ(messages.size(), 1u) << "told once";
@@ -233,7 +233,7 @@ TEST_F(Saving, ALinkOthersMayHavePlantedIsNeitherReadNorWrittenThrough) {
 
     // In a folder of the user's own, the same link is theirs: read and written through.
     form = Start();
-    ASSERT_EQ(form->Clocks().size(), 1u);
+    ASSERT_EQ(form->Row().Clocks().size(), 1u);
     form->close();
     EXPECT_TRUE(std::filesystem::is_symlink(SettingsPath()));
     EXPECT_EQ(test::FileBytes(target), "5\r\nF\r\nsomeone's secret\r\n");
@@ -245,6 +245,7 @@ TEST_F(Saving, AStartThatLaterStartsCannotFindSaysSoInItsWindow) {
     TClockFormSetup setup;
     setup.zoneDatabase = [] { return std::make_unique<test::FakeRegistry>(test::ThreeZones()); };
     setup.settingsPath = QString::fromStdString(SettingsPath());
+    setup.environment = Environment();
     TClockForm form(std::move(setup));
     form.TellNotFoundByLaterStarts();
     EXPECT_TRUE(messages.empty()) << "not before the window shows";

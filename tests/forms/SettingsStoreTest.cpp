@@ -32,7 +32,7 @@ TEST_F(SettingsStore, ClocksComeBackInTheSameRowAndTheFileStaysTheSame) {
     for (int i = 0; i < 4; ++i) {
         form->AddItemClick(form.get());
     }
-    const TClockList clocks = form->Clocks();
+    const TClockList clocks = form->Row().Clocks();
     GiveZone(*form, clocks[0], 2, QStringLiteral("Tokyo office"));
     GiveZone(*form, clocks[1], 0, QString());
     GiveZone(*form, clocks[2], 1, QStringLiteral("  New York  <b>"));
@@ -43,10 +43,10 @@ TEST_F(SettingsStore, ClocksComeBackInTheSameRowAndTheFileStaysTheSame) {
     EXPECT_EQ(saved, "2\r\nF\r\nTokyo office\r\n0\r\nF\r\n\r\n1\r\nT\r\n  New York  <b>\r\n");
 
     form = Start();
-    ASSERT_EQ(form->Clocks().size(), 3u);
-    const TClockList restored = form->Clocks();
+    ASSERT_EQ(form->Row().Clocks().size(), 3u);
+    const TClockList restored = form->Row().Clocks();
     EXPECT_EQ(Row(*form), (std::vector<TMyQorClock*>{restored[2], restored[1], restored[0],
-                                                     form->LocalClock()}));
+                                                     form->Row().LocalClock()}));
     EXPECT_EQ(form->width(), 250);
     EXPECT_EQ(restored[0]->Hint, u"Tokyo office");
     EXPECT_EQ(restored[0]->Tag, 2);
@@ -61,7 +61,7 @@ TEST_F(SettingsStore, ClocksComeBackInTheSameRowAndTheFileStaysTheSame) {
 TEST_F(SettingsStore, ClosingWithoutZoneClocksLeavesAnEmptyFile) {
     WriteFile("0\r\nF\r\nold\r\n");
     auto form = Start();
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     form->RemoveItem->trigger();
     form->AddItemClick(form.get());
     form->close();
@@ -77,8 +77,8 @@ TEST_F(SettingsStore, ClocksOutsideTheCatalogueShowDashesAndKeepTheirRecords) {
         "2147483648\r\nT\r\n2\r\n2\r\nF\r\nTokyo\r\n";
     WriteFile(file);
     auto form = Start();
-    ASSERT_EQ(form->Clocks().size(), 5u);
-    const TClockList clocks = form->Clocks();
+    ASSERT_EQ(form->Row().Clocks().size(), 5u);
+    const TClockList clocks = form->Row().Clocks();
     EXPECT_EQ(form->width(), 370);
     EXPECT_EQ(clocks[0]->Hint, u"nowhere");
     EXPECT_EQ(clocks[0]->Caption(), u"--:--") << "never another zone's time";
@@ -103,8 +103,8 @@ TEST_F(SettingsStore, ClocksOutsideTheCatalogueShowDashesAndKeepTheirRecords) {
 TEST_F(SettingsStore, FileEndingAfterAnIndexLineGivesA24HourClockWithoutAlias) {
     WriteFile("2\r\n");
     auto form = Start();
-    ASSERT_EQ(form->Clocks().size(), 1u);
-    TMyQorClock* clock = form->Clocks().front();
+    ASSERT_EQ(form->Row().Clocks().size(), 1u);
+    TMyQorClock* clock = form->Row().Clocks().front();
     EXPECT_FALSE(clock->AM_PM);
     EXPECT_TRUE(clock->Hint.isEmpty());
     EXPECT_EQ(clock->Caption(), u"21:05");
@@ -113,8 +113,8 @@ TEST_F(SettingsStore, FileEndingAfterAnIndexLineGivesA24HourClockWithoutAlias) {
 TEST_F(SettingsStore, WindowsEraFileKeepsItsAliases) {
     WriteFile("0\r\nF\r\nK\xf6ln\r\n");
     auto form = Start();
-    ASSERT_EQ(form->Clocks().size(), 1u);
-    EXPECT_EQ(form->Clocks().front()->Hint, u"Köln");
+    ASSERT_EQ(form->Row().Clocks().size(), 1u);
+    EXPECT_EQ(form->Row().Clocks().front()->Hint, u"Köln");
     form->close();
     EXPECT_EQ(FileBytes(), "0\r\nF\r\nK\xc3\xb6ln\r\n");
 }
@@ -122,7 +122,7 @@ TEST_F(SettingsStore, WindowsEraFileKeepsItsAliases) {
 TEST_F(SettingsStore, RestoredClockTicksWithTheMainTimer) {
     WriteFile("1\r\nF\r\nNYC\r\n");
     auto form = Start();
-    TMyQorClock* clock = form->Clocks().front();
+    TMyQorClock* clock = form->Row().Clocks().front();
     EXPECT_EQ(clock->Caption(), u"07:05");
     this->clock.Advance(std::chrono::minutes(25));  // 12:30 UTC
     form->MainTimerTimer(form->MainTimer);
@@ -135,8 +135,8 @@ TEST_F(SettingsStore, AFileEditedByHandKeepsItsClocksAndABackup) {
         "2\nT\nTokyo office\n# my note\n1\nF\nNYC\n";
     WriteFile(edited);
     auto form = Start();
-    ASSERT_EQ(form->Clocks().size(), 2u);
-    EXPECT_EQ(form->Clocks().at(0)->Hint, u"Tokyo office");
+    ASSERT_EQ(form->Row().Clocks().size(), 2u);
+    EXPECT_EQ(form->Row().Clocks().at(0)->Hint, u"Tokyo office");
     form->close();
     EXPECT_EQ(FileBytes(), "2\r\nT\r\nTokyo office\r\n1\r\nF\r\nNYC\r\n");
     std::ifstream backup(SettingsPath() + ".bak", std::ios::binary);
@@ -152,7 +152,7 @@ TEST_F(SettingsStore, AFileThatCannotBeReadOrWrittenIsNeverReplaced) {
     // A folder, and a FIFO (which must not block the start either).
     std::filesystem::create_directory(SettingsPath());
     auto form = Start();
-    EXPECT_TRUE(form->Clocks().empty());
+    EXPECT_TRUE(form->Row().Clocks().empty());
     form->AddItemClick(form.get());
     form->close();
     EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
@@ -166,8 +166,8 @@ TEST_F(SettingsStore, AFileThatCannotBeReadOrWrittenIsNeverReplaced) {
     WriteFile("1\r\nT\r\nNYC\r\n");
     std::filesystem::permissions(SettingsPath(), std::filesystem::perms::owner_read);
     form = Start();
-    ASSERT_EQ(form->Clocks().size(), 1u);
-    RightClick(*form, form->Clocks().front());
+    ASSERT_EQ(form->Row().Clocks().size(), 1u);
+    RightClick(*form, form->Row().Clocks().front());
     form->RemoveItem->trigger();
     form->close();
     EXPECT_EQ(FileBytes(), "1\r\nT\r\nNYC\r\n");

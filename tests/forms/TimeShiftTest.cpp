@@ -31,10 +31,10 @@ protected:
 TEST_F(TimeShift, TheWheelAndTheKeysMoveEveryClockAndEscapeBringsThemBack) {
     auto form = Start();
     form->AddItemClick(form.get());
-    TMyQorClock* added = form->Clocks().front();
+    TMyQorClock* added = form->Row().Clocks().front();
     ChooseZone(*form, added, 2, QStringLiteral("Tokyo"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->SavePending(); }, 10000));
-    TMyQorClock* local = form->LocalClock();
+    TMyQorClock* local = form->Row().LocalClock();
     ASSERT_EQ(local->Caption(), u"14:05:09");
 
     Wheel(added, 1);
@@ -71,23 +71,23 @@ TEST_F(TimeShift, TheWheelAndTheKeysMoveEveryClockAndEscapeBringsThemBack) {
 
 TEST_F(TimeShift, GoesNoFurtherThanTwoDaysEitherWay) {
     auto form = Start();
-    Wheel(form->LocalClock(), 60, Qt::ControlModifier);
+    Wheel(form->Row().LocalClock(), 60, Qt::ControlModifier);
     EXPECT_EQ(form->TimeShift(), kMostShift);
     EXPECT_EQ(Title(*form), u"+48:00");
-    EXPECT_EQ(form->LocalClock()->Caption(), u"14:05");
-    Wheel(form->LocalClock(), -200, Qt::ControlModifier);
+    EXPECT_EQ(form->Row().LocalClock()->Caption(), u"14:05");
+    Wheel(form->Row().LocalClock(), -200, Qt::ControlModifier);
     EXPECT_EQ(form->TimeShift(), -kMostShift);
     EXPECT_EQ(Title(*form), u"-48:00");
 }
 
 TEST_F(TimeShift, AMiddleClickOrAPauseEndsIt) {
     auto form = Start();
-    Wheel(form->LocalClock(), 2);
+    Wheel(form->Row().LocalClock(), 2);
     ASSERT_EQ(form->TimeShift(), std::chrono::minutes(30));
-    QTest::mouseClick(form->LocalClock(), Qt::MiddleButton, {}, QPoint(5, 5));
+    QTest::mouseClick(form->Row().LocalClock(), Qt::MiddleButton, {}, QPoint(5, 5));
     EXPECT_EQ(form->TimeShift().count(), 0);
 
-    Wheel(form->LocalClock(), 2);
+    Wheel(form->Row().LocalClock(), 2);
     auto* idle = form->findChild<QTimer*>(QStringLiteral("ShiftIdle"));
     ASSERT_NE(idle, nullptr);
     EXPECT_TRUE(idle->isActive());
@@ -95,8 +95,8 @@ TEST_F(TimeShift, AMiddleClickOrAPauseEndsIt) {
     idle->start(1);  // the pause, made short
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->TimeShift().count() == 0; }, 10000));
 
-    Wheel(form->LocalClock(), 2);
-    RightClick(*form, form->LocalClock());
+    Wheel(form->Row().LocalClock(), 2);
+    RightClick(*form, form->Row().LocalClock());
     EXPECT_EQ(form->TimeShift().count(), 0) << "the menu's commands act on the present";
 }
 
@@ -116,7 +116,7 @@ TEST_F(TimeShift, EachZoneShowsTheRulesInForceAtTheMomentShown) {
         clock.SetUtc(c.now);
         auto form = StartOn(VT_ZONEINFO_SLIM);
         form->AddItemClick(form.get());
-        TMyQorClock* added = form->Clocks().front();
+        TMyQorClock* added = form->Row().Clocks().front();
         ChooseZone(*form, added, RowOf(*form, c.zone), QString::fromUtf8(c.zone));
         form->MainTimerTimer(form->MainTimer);  // a new zone shows from the next tick
         EXPECT_EQ(added->Caption(), c.shown) << c.zone;

@@ -160,7 +160,7 @@ protected:
     }
     void WithZoneDialog(TClockForm& form, const std::function<void(TTZSelectDlg&)>& act) {
         form.AddItemClick(&form);
-        RightClick(form, form.Clocks().front());
+        RightClick(form, form.Row().Clocks().front());
         test::WithModal<TTZSelectDlg>([&] { form.SelectTZItem->trigger(); }, act);
     }
 };
@@ -176,15 +176,15 @@ TEST_F(InLanguage, GermanMenuAndDialogAndALanguageFreeSettingsFile) {
         EXPECT_EQ(dialog.AliasEdit->text(), u"Ortszeit");
         dialog.OKBtn->click();  // a zone, under the default alias
     });
-    EXPECT_EQ(form->Clocks().front()->Hint, u"Ortszeit");
+    EXPECT_EQ(form->Row().Clocks().front()->Hint, u"Ortszeit");
     form->close();  // saves
     const std::string saved = ReadWholeFile(SettingsPath()).value_or("");
     EXPECT_NE(saved.find("Local time"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("Ortszeit"), std::string::npos) << saved;
 
     auto again = Start();
-    ASSERT_EQ(again->Clocks().size(), 1U);
-    EXPECT_EQ(again->Clocks().front()->Hint, u"Ortszeit") << "shown in the user's language";
+    ASSERT_EQ(again->Row().Clocks().size(), 1U);
+    EXPECT_EQ(again->Row().Clocks().front()->Hint, u"Ortszeit") << "shown in the user's language";
 }
 
 TEST_F(InLanguage, ArabicDialogsRunRightToLeftTheClockRowDoesNot) {

@@ -39,7 +39,7 @@ protected:
     // Adds a clock and gives it a zone and an alias as the selection dialog would.
     static TMyQorClock* AddClock(TClockForm& form, const std::string& zone, const QString& alias) {
         form.AddItemClick(&form);
-        TMyQorClock* clock = form.Clocks().back();
+        TMyQorClock* clock = form.Row().Clocks().back();
         const int index = IndexOf(form, zone);
         clock->LocalTime = false;
         clock->FTimeZone = form.TimeZones()[index]->TZI;
@@ -64,11 +64,12 @@ TEST_F(ZoneKeeping, SavedClocksKeepTheirZoneWhenTheDatabaseGainsLosesOrRenamesZo
     const std::string after = Database(
         "after", {"Test/Berlin", "Test/Dated", "Test/Kolkata", "Test/Kyiv", "Test/Sydney"});
     form = StartOn(after);
-    ASSERT_EQ(form->Clocks().size(), 3u);
-    TMyQorClock* mumbai = form->Clocks().at(0);
-    TMyQorClock* kyiv = form->Clocks().at(1);
-    EXPECT_EQ(form->Clocks().at(2)->Caption(), u"--:--") << "shown where it was, as unavailable";
-    EXPECT_TRUE(form->Clocks().at(2)->Unavailable().contains(u"Test/Shift"));
+    ASSERT_EQ(form->Row().Clocks().size(), 3u);
+    TMyQorClock* mumbai = form->Row().Clocks().at(0);
+    TMyQorClock* kyiv = form->Row().Clocks().at(1);
+    EXPECT_EQ(form->Row().Clocks().at(2)->Caption(), u"--:--")
+        << "shown where it was, as unavailable";
+    EXPECT_TRUE(form->Row().Clocks().at(2)->Unavailable().contains(u"Test/Shift"));
     EXPECT_EQ(mumbai->Tag, IndexOf(*form, "Test/Kolkata"));
     EXPECT_EQ(mumbai->Hint, u"Mumbai desk");
     EXPECT_TRUE(mumbai->AM_PM);
@@ -81,9 +82,9 @@ TEST_F(ZoneKeeping, SavedClocksKeepTheirZoneWhenTheDatabaseGainsLosesOrRenamesZo
 
     // Once the zone is back, so is its clock; the renamed zone is found by its file.
     form = StartOn(before);
-    ASSERT_EQ(form->Clocks().size(), 3u);
-    EXPECT_EQ(form->Clocks().at(2)->Tag, IndexOf(*form, "Test/Shift"));
-    EXPECT_EQ(form->Clocks().at(1)->Tag, IndexOf(*form, "Test/Kiev"));
+    ASSERT_EQ(form->Row().Clocks().size(), 3u);
+    EXPECT_EQ(form->Row().Clocks().at(2)->Tag, IndexOf(*form, "Test/Shift"));
+    EXPECT_EQ(form->Row().Clocks().at(1)->Tag, IndexOf(*form, "Test/Kiev"));
 }
 
 // Records past the ones a window shows are written back as they were, and keep their zone
@@ -105,18 +106,18 @@ TEST_F(ZoneKeeping, RecordsKeptAsideKeepTheirZoneThroughAnUpdate) {
         << file + std::to_string(kolkata) + "\r\nF\r\nkept aside\r\n";
 
     form = StartOn(before);  // a change and its save, before the update
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     form->FormatItem->trigger();
     form->close();
     form = StartOn(after);  // one removed after it: the kept record comes into view
-    RightClick(*form, form->Clocks().front());
+    RightClick(*form, form->Row().Clocks().front());
     form->RemoveItem->trigger();
     form->close();
 
     form = StartOn(after);
-    ASSERT_EQ(form->Clocks().size(), kMostClocks);
-    EXPECT_EQ(form->Clocks().back()->Hint, u"kept aside");
-    EXPECT_EQ(form->Clocks().back()->Tag, IndexOf(*form, "Test/Kolkata"));
+    ASSERT_EQ(form->Row().Clocks().size(), kMostClocks);
+    EXPECT_EQ(form->Row().Clocks().back()->Hint, u"kept aside");
+    EXPECT_EQ(form->Row().Clocks().back()->Tag, IndexOf(*form, "Test/Kolkata"));
     for (const std::string& message : messages) {
         EXPECT_EQ(message.find("could not be matched"), std::string::npos) << message;
     }
@@ -158,12 +159,13 @@ TEST_F(ZoneKeeping, ACatalogueReadAheadOnAnotherThreadIsBroughtToTheClocksMoment
     clock.SetUtc(test::At(2030, 1, 15, 9, 30));
     TClockFormSetup setup;
     setup.settingsPath = QString::fromStdString(SettingsPath());
+    setup.environment = Environment();
     setup.catalogue = std::async(std::launch::async, [tree] {
         return ReadZoneCatalogue(tree, test::UnixSeconds(2026, 7, 1));
     });
     TClockForm form(std::move(setup));
-    ASSERT_EQ(form.Clocks().size(), 1u);
-    EXPECT_EQ(form.Clocks().front()->Caption(), u"09:30");
+    ASSERT_EQ(form.Row().Clocks().size(), 1u);
+    EXPECT_EQ(form.Row().Clocks().front()->Caption(), u"09:30");
     EXPECT_EQ(form.TimeZones().size(), 3u);  // and UTC
 }
 
@@ -180,15 +182,17 @@ TEST_F(ZoneKeeping, AnUpdateBetweenTheReadAheadAndTheWatchIsCaughtUp) {
     }
     TClockFormSetup setup;
     setup.settingsPath = QString::fromStdString(SettingsPath());
-    setup.catalogue = std::async(std::launch::deferred, [tree] {
-        return ReadZoneCatalogue(tree, NowUnixSeconds(ClockTimeSource()));
+    setup.environment = Environment();
+    setup.catalogue = std::async(std::launch::deferred, [tree, now = NowUnixSeconds(clock)] {
+        return ReadZoneCatalogue(tree, now);
     });
     setup.catalogue.wait();
     fs::copy_file(fs::path(tree) / "Test/Sydney", fs::path(tree) / "Test/.Kolkata.new");
     fs::rename(fs::path(tree) / "Test/.Kolkata.new", fs::path(tree) / "Test/Kolkata");
     TClockForm form(std::move(setup));
-    ASSERT_EQ(form.Clocks().size(), 1u);
-    EXPECT_EQ(form.Clocks().front()->Caption(), u"22:05") << "Sydney's rules under the old name";
+    ASSERT_EQ(form.Row().Clocks().size(), 1u);
+    EXPECT_EQ(form.Row().Clocks().front()->Caption(), u"22:05")
+        << "Sydney's rules under the old name";
 }
 
 TEST_F(ZoneKeeping, ADatabaseUpdateOnDiskReachesTheClocksWithinSeconds) {
@@ -247,8 +251,8 @@ TEST_F(ZoneKeeping, AClockOfAnUnreadableZoneShowsDashesUntilItsFileIsBack) {
     fs::rename(fs::path(tree) / "Test/Kolkata", fs::path(dir) / "Kolkata.away");
     std::ofstream(SettingsPath(), std::ios::binary) << "0\r\nF\r\ndesk\r\n";
     auto form = StartOn(tree);
-    ASSERT_EQ(form->Clocks().size(), 1u);
-    TMyQorClock* clock = form->Clocks().front();
+    ASSERT_EQ(form->Row().Clocks().size(), 1u);
+    TMyQorClock* clock = form->Row().Clocks().front();
     EXPECT_EQ(clock->Caption(), u"--:--");
     EXPECT_TRUE(clock->Unavailable().contains(u"Test/Kolkata")) << "the tooltip tells why";
 
@@ -275,16 +279,16 @@ TEST_F(ZoneKeeping, AnEditedRecordCostsNoOtherClockItsZone) {
     const std::string after =
         Database("after", {"Test/Berlin", "Test/Dated", "Test/Kolkata", "Test/Sydney"});
     form = StartOn(after);
-    ASSERT_EQ(form->Clocks().size(), 2u);
-    EXPECT_EQ(form->Clocks().at(1)->Tag, IndexOf(*form, "Test/Sydney")) << "by its own name";
-    EXPECT_EQ(form->Clocks().at(0)->Tag, 1) << "no name left: its old position";
+    ASSERT_EQ(form->Row().Clocks().size(), 2u);
+    EXPECT_EQ(form->Row().Clocks().at(1)->Tag, IndexOf(*form, "Test/Sydney")) << "by its own name";
+    EXPECT_EQ(form->Row().Clocks().at(0)->Tag, 1) << "no name left: its old position";
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("could not be matched"), std::string::npos) << messages[0];
     form->close();
     // Still unsure at the next start, until the user chooses its zone.
     messages.clear();
     form = StartOn(after);
-    EXPECT_EQ(form->Clocks().at(0)->Tag, 1);
+    EXPECT_EQ(form->Row().Clocks().at(0)->Tag, 1);
     EXPECT_EQ(messages.size(), 1u);
 }
 

@@ -9,21 +9,19 @@
 #include "components/ClockEnvironment.h"
 #include "core/model/SystemClock.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/ScopedOverride.h"
 
 namespace vt::test {
 
-// Clocks read `clock` (Wednesday 2026-07-01 12:05:09 UTC, 14:05:09 local) and `locale`.
+// A time (Wednesday 2026-07-01 12:05:09 UTC, 14:05:09 local) and a locale for the
+// clocks a test makes: each is handed `Environment()`.
 class ClockEnvironmentTest : public testing::Test {
 protected:
     void SetUp() override { locale.shortDatePicture = "dd.MM.yyyy"; }
 
+    TClockEnvironment Environment() { return {&clock, &locale}; }
+
     FakeClock clock;
     TLocaleData locale;
-
-private:
-    ScopedOverride<TTimeSource*> clockSeam{&SetClockTimeSource, &clock};
-    ScopedOverride<const TLocaleData*> localeSeam{&SetClockLocale, &locale};
 };
 
 // Counts the events of one type that reach an object.

@@ -1,5 +1,5 @@
-// Puts a test's own value into one of the program's seams (SetClockTimeSource,
-// SetClockLocale, SetWindowPosHook, Application::SetMessageBoxHook, InjectPlatformId)
+// Puts a test's own value into one of the program's seams (SetWindowPosHook,
+// Application::SetMessageBoxHook, InjectPlatformId)
 // for the life of this object; its end puts the seam's default back, an empty value,
 // also when an assertion ended the test early.
 #pragma once
