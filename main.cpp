@@ -8,15 +8,15 @@
 #include <future>
 #include <vector>
 
+#include "app/EventLoop.h"
+#include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
+#include "app/Translations.h"
 #include "components/X11Window.h"
 #include "core/model/SystemClock.h"
 #include "core/rules/ZoneCatalogue.h"
-#include "forms/Application.h"
 #include "forms/Main.h"
-#include "forms/SettingsLocation.h"
-#include "forms/SingleInstance.h"
-#include "forms/TerminationSignals.h"
-#include "forms/Translations.h"
+#include "services/SettingsLocation.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     AnswerWithoutWindow(argc, argv);
     ChooseDisplayServer();
     qInstallMessageHandler(StartupMessageHandler);
-    const bool choseEventLoop = vt::Application::PreferQtEventLoop();
+    const bool choseEventLoop = vt::PreferQtEventLoop();
     QApplication application(argc, argv);
     vt::InstallTranslations();
     if (choseEventLoop) {

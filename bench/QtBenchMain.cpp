@@ -4,11 +4,11 @@
 
 #include <QtWidgets/QApplication>
 
-#include "forms/Application.h"
+#include "app/EventLoop.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    vt::Application::PreferQtEventLoop();  // the event loop vtclock runs on
+    vt::PreferQtEventLoop();  // the event loop vtclock runs on
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -24,8 +24,8 @@
 #include "core/search/ZoneSearchIndex.h"
 #include "core/tzdb/ZoneFiles.h"
 #include "forms/Main.h"
-#include "forms/Places.h"
 #include "forms/frmTZSelect.h"
+#include "services/Places.h"
 
 namespace {
 

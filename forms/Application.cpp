@@ -27,14 +27,6 @@ void MessageBox(QWidget* owner, const QString& text, const QString& caption, uns
     box.exec();
 }
 
-bool PreferQtEventLoop() {
-    if (qEnvironmentVariableIsSet("QT_NO_GLIB")) {
-        return false;
-    }
-    qputenv("QT_NO_GLIB", "1");
-    return true;
-}
-
 void Terminate() {
     // exit() rather than quit(): the loop just ends, no window gets a close request.
     // Only a running loop is ended: exit() outside one would leave Qt's "quit now" mark

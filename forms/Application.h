@@ -17,12 +17,6 @@ void MessageBox(QWidget* owner, const QString& text, const QString& caption, uns
 // to close, so nothing of theirs is saved.
 void Terminate();
 
-// Called before the application object exists: Qt's own event loop rather than GLib's.
-// GLib's writes to its wake-up descriptor once for every posted event, and every new
-// widget posts one, which made restoring many clocks twice as slow. True when it chose;
-// a QT_NO_GLIB the user set is left alone.
-bool PreferQtEventLoop();
-
 // For tests: sees every message box instead of the user; an empty hook restores it.
 using TMessageBoxHook =
     std::function<void(const QString& text, const QString& caption, unsigned flags)>;

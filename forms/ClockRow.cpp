@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/AliasText.h"
 #include "forms/DialogText.h"
-#include "forms/Translations.h"
 
 namespace vt {
 

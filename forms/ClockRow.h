@@ -17,8 +17,8 @@
 #include "components/MyClock.h"
 #include "components/NameLine.h"
 #include "core/settings/SettingsFile.h"
-#include "forms/SettingsStore.h"
-#include "forms/ZoneService.h"
+#include "services/SettingsStore.h"
+#include "services/ZoneService.h"
 
 namespace vt {
 

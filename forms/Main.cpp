@@ -17,8 +17,7 @@
 #include "forms/Fonts.h"
 #include "forms/HomePage.h"
 #include "forms/Placement.h"
-#include "forms/SettingsLocation.h"
-#include "forms/Translations.h"
+#include "services/SettingsLocation.h"
 
 // The pictures live in this static library's resources, which need registering once.
 static void InitFormResources() {

@@ -18,9 +18,9 @@
 #include "components/TopMost.h"
 #include "core/model/TimeZones.h"
 #include "forms/ClockRow.h"
-#include "forms/ClockSaver.h"
-#include "forms/TimeShift.h"
-#include "forms/ZoneService.h"
+#include "services/ClockSaver.h"
+#include "services/TimeShift.h"
+#include "services/ZoneService.h"
 
 namespace vt {
 

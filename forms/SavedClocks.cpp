@@ -6,7 +6,6 @@
 #include "forms/Application.h"
 #include "forms/DialogText.h"
 #include "forms/Main.h"
-#include "forms/Translations.h"
 
 namespace vt {
 

@@ -12,9 +12,9 @@
 #include <QtWidgets/QBoxLayout>
 #include <algorithm>
 
+#include "forms/AliasText.h"
 #include "forms/DialogText.h"
 #include "forms/Fonts.h"
-#include "forms/Translations.h"
 
 namespace vt {
 

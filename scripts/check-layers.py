@@ -3,9 +3,10 @@
 
     core/io < core/model < core/tzdb < core/rules < core/settings < core/search
     core/posix, core/windows: the system's side of the core's interfaces, on any of it
-    components on the core; forms on components and the core; main.cpp on all;
-    tools on the core; neither components nor forms include the core's system side,
-    which the core stands for
+    components on the core; services (no widget) on the core; forms on services,
+    components and the core; app (the start) on forms and all below; main.cpp on all;
+    tools on the core; none of components, services, forms and app includes the core's
+    system side, which the core stands for
 
 A file may include its own folder and the layers below it, never above; no core or
 tools file includes Qt. Every source file on disk is read, whether git knows it yet or
@@ -23,7 +24,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CORE_ORDER = ["io", "model", "tzdb", "rules", "settings", "search"]
 PLATFORM = {"posix", "windows"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-SOURCES = ("core", "components", "forms", "tools")
+SOURCES = ("core", "components", "services", "forms", "app", "tools")
 SKIPPED = {"build", ".git", "__pycache__"}
 
 
@@ -37,7 +38,7 @@ def layer(path):
             return ("platform",)
         if parts[1] in CORE_ORDER:
             return ("core", CORE_ORDER.index(parts[1]))
-    if parts[0] in ("components", "forms", "tools") and len(parts) > 1:
+    if parts[0] in ("components", "services", "forms", "app", "tools") and len(parts) > 1:
         return (parts[0],)
     if path == "main.cpp":
         return ("main",)
@@ -58,8 +59,12 @@ def allowed(source, target, included):
         return target[0] in ("core", "platform", "tools")
     if kind == "components":
         return target[0] in ("core", "components")
+    if kind == "services":
+        return target[0] in ("core", "services")
     if kind == "forms":
-        return target[0] in ("core", "components", "forms")
+        return target[0] in ("core", "components", "services", "forms")
+    if kind == "app":
+        return target[0] in ("core", "components", "services", "forms", "app")
     return target[0] != "main"  # main.cpp on all
 
 
@@ -131,6 +136,16 @@ PLANTED = [
     ("components/QorClock.cpp", '#include "core/posix/LocaleReader.h"', True),
     ("forms/Main.cpp", '#include "components/QorClock.h"', False),
     ("forms/Main.cpp", '#include "core/windows/Win32.h"', True),
+    ("forms/Main.cpp", '#include "services/ZoneService.h"', False),
+    ("forms/Main.cpp", '#include "app/SingleInstance.h"', True),
+    ("forms/Main.cpp", '#include "../app/Translations.h"', True),
+    ("services/ZoneService.cpp", '#include "components/QorClock.h"', True),
+    ("services/ZoneService.cpp", '#include "forms/Main.h"', True),
+    ("services/ZoneService.cpp", '#include "core/posix/LocaleReader.h"', True),
+    ("services/windows/ZoneDatabaseWatch.cpp", '#include "../ZoneDatabaseWatch.h"', False),
+    ("components/QorClock.cpp", '#include "services/TimeShift.h"', True),
+    ("app/SingleInstance.cpp", '#include "forms/Main.h"', False),
+    ("app/Translations.cpp", '#include "core/windows/Win32.h"', True),
     ("tools/vtclock_zones.cpp", '#include "forms/Main.h"', True),
     ("tools/vtclock_zones.cpp", "#include <QtWidgets/QLabel>", True),
     ("tools/vtclock_zones.cpp", '#include "core/rules/ZoneCatalogue.h"', False),

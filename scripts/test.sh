@@ -42,7 +42,7 @@ cmake --preset windows-core-32
 cmake --build --preset windows-core-32 -j "$jobs"
 # What no build here links: the Qt layer's fallbacks for systems that are neither Linux
 # nor Windows, compiled on their own so they stay in step with their headers.
-for fallback in components/ClockChangesNone.cpp forms/TerminationSignalsNone.cpp; do
+for fallback in components/ClockChangesNone.cpp app/TerminationSignalsNone.cpp; do
     g++ -std=c++20 -fPIC -fsyntax-only -Wall -Wextra -Werror -I. \
         $(pkg-config --cflags Qt6Widgets) "$fallback"
 done

@@ -5,7 +5,7 @@
 #include <QtGui/QGuiApplication>
 
 #include "FormFixture.h"
-#include "forms/WindowState.h"
+#include "services/WindowState.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {

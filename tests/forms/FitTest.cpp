@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "FormFixture.h"
+#include "app/Translations.h"
 #include "forms/About.h"
-#include "forms/Translations.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {

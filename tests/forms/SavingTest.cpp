@@ -11,8 +11,8 @@
 
 #include "FormFixture.h"
 #include "core/settings/SavedZoneNames.h"
-#include "forms/WindowState.h"
 #include "forms/frmTZSelect.h"
+#include "services/WindowState.h"
 
 namespace vt {
 namespace {

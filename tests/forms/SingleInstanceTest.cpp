@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "forms/SingleInstance.h"
+#include "app/SingleInstance.h"
 #include "tests/support/TempDir.h"
 
 namespace vt {

@@ -7,7 +7,7 @@
 #include <QtGui/QWheelEvent>
 
 #include "FormFixture.h"
-#include "forms/TimeShift.h"
+#include "services/TimeShift.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {

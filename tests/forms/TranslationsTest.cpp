@@ -9,8 +9,8 @@
 #include <QtGui/QGuiApplication>
 
 #include "FormFixture.h"
+#include "app/Translations.h"
 #include "core/io/AtomicFile.h"
-#include "forms/Translations.h"
 #include "forms/frmTZSelect.h"
 
 namespace vt {

@@ -1,4 +1,4 @@
-#include "forms/TimeShift.h"
+#include "services/TimeShift.h"
 
 #include <QtCore/QTimer>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "forms/Places.h"
+#include "services/Places.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QResource>

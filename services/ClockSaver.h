@@ -14,8 +14,8 @@
 
 #include "core/model/TimeZones.h"
 #include "core/settings/SettingsFile.h"
-#include "forms/SettingsStore.h"
-#include "forms/WindowState.h"
+#include "services/SettingsStore.h"
+#include "services/WindowState.h"
 
 class QTimer;
 

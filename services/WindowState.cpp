@@ -1,4 +1,4 @@
-#include "forms/WindowState.h"
+#include "services/WindowState.h"
 
 #include <charconv>
 #include <cstdio>

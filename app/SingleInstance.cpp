@@ -1,6 +1,6 @@
-// What both halves share (forms/posix/, forms/windows/): the name, and asking a busy copy
+// What both halves share (app/posix/, app/windows/): the name, and asking a busy copy
 // again until the deadline.
-#include "forms/SingleInstance.h"
+#include "app/SingleInstance.h"
 
 #include <thread>
 

@@ -1,6 +1,6 @@
 // The registry's zone database: its key and every key below it are watched as a whole
 // from the start, and the event loop waits on the watch's event.
-#include "forms/ZoneDatabaseWatch.h"
+#include "services/ZoneDatabaseWatch.h"
 
 #include <QtCore/QWinEventNotifier>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "forms/ClockSaver.h"
+#include "services/ClockSaver.h"
 
 #include <QtCore/QTimer>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "forms/TerminationSignals.h"
+#include "app/TerminationSignals.h"
 
 namespace vt {
 

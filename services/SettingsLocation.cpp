@@ -1,4 +1,4 @@
-#include "forms/SettingsLocation.h"
+#include "services/SettingsLocation.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStandardPaths>

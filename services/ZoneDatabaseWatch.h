@@ -1,6 +1,6 @@
 // Tells when the installed zone database changes on disk, as a package update does by
 // putting new files in place. inotify underneath: no timer, no wake-up while idle. On
-// Windows the registry's key is watched instead (forms/windows/ZoneDatabaseWatch.cpp).
+// Windows the registry's key is watched instead (services/windows/ZoneDatabaseWatch.cpp).
 #pragma once
 
 #include <QtCore/QFileSystemWatcher>

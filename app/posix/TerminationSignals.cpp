@@ -4,7 +4,7 @@
 
 #include <QtCore/QSocketNotifier>
 
-#include "forms/TerminationSignals.h"
+#include "app/TerminationSignals.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "forms/Translations.h"
+#include "app/Translations.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLibraryInfo>
@@ -10,8 +10,6 @@
 namespace vt {
 
 namespace {
-
-const char kLocalTime[] = QT_TRANSLATE_NOOP("vt::TClockForm", "Local time");
 
 std::unique_ptr<QTranslator> qtWords;   // Qt's own
 std::unique_ptr<QTranslator> ownWords;  // the program's
@@ -50,18 +48,6 @@ void InstallTranslations(const QLocale& locale) {
     // that windows made right after are laid out for it.
     const QString direction = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
     QGuiApplication::setLayoutDirection(direction == u"RTL" ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
-QString LocalTimeAlias() {
-    return QCoreApplication::translate("vt::TClockForm", kLocalTime);
-}
-
-QString AliasToSave(const QString& alias) {
-    return alias == LocalTimeAlias() ? QString::fromLatin1(kLocalTime) : alias;
-}
-
-QString AliasToShow(const QString& saved) {
-    return saved == QLatin1String(kLocalTime) ? LocalTimeAlias() : saved;
 }
 
 }  // namespace vt

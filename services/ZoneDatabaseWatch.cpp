@@ -1,4 +1,4 @@
-#include "forms/ZoneDatabaseWatch.h"
+#include "services/ZoneDatabaseWatch.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>

@@ -16,11 +16,4 @@ QStringList TranslatedLanguages();
 // none is found. Right-to-left languages turn the application's layout direction.
 void InstallTranslations(const QLocale& locale = QLocale());
 
-// The default alias of a new clock, in the user's language. The settings file keeps it
-// in English, so the file reads the same whatever the language.
-QString LocalTimeAlias();
-// What the settings file keeps for an alias, and what a kept alias shows.
-QString AliasToSave(const QString& alias);
-QString AliasToShow(const QString& saved);
-
 }  // namespace vt

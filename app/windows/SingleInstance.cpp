@@ -3,7 +3,7 @@
 // server runs as this user before it asks. A named mutex orders two starts at the same
 // moment, as the lock file does elsewhere. The event loop waits on the pipe's events
 // (QWinEventNotifier): nothing polls.
-#include "forms/SingleInstance.h"
+#include "app/SingleInstance.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "forms/ZoneService.h"
+#include "services/ZoneService.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimer>
@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/search/ZoneSearchIndex.h"
-#include "forms/Places.h"
-#include "forms/ZoneDatabaseWatch.h"
+#include "services/Places.h"
+#include "services/ZoneDatabaseWatch.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "forms/SettingsStore.h"
+#include "services/SettingsStore.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

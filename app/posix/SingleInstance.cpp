@@ -1,7 +1,7 @@
 // The request goes over a plain Unix stream socket: Qt's local socket classes would
 // bring in Qt Network and, through it, Kerberos and proxy libraries, 1.7 MiB at rest
 // for one short line a start.
-#include "forms/SingleInstance.h"
+#include "app/SingleInstance.h"
 
 #include <fcntl.h>
 #include <poll.h>

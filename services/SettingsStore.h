@@ -12,7 +12,7 @@
 
 #include "core/model/TimeZones.h"
 #include "core/settings/SettingsFile.h"
-#include "forms/SettingsLocation.h"
+#include "services/SettingsLocation.h"
 
 namespace vt {
 
