@@ -7,9 +7,16 @@
 #include <malloc.h>
 #endif
 
+// The table lives in this static library's resources, which need registering once.
+static void InitServiceResources() {
+    Q_INIT_RESOURCE(services);
+}
+
 namespace vt {
 
 std::shared_ptr<const TPlaceTable> ReadPlaceTable() {
+    static const bool registered = (InitServiceResources(), true);
+    (void)registered;
     // Unpacked once, and read where it lies.
     const QResource resource(QStringLiteral(":/data/places.tsv"));
     auto bytes = std::make_shared<const QByteArray>(resource.uncompressedData());

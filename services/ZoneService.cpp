@@ -1,7 +1,7 @@
 #include "services/ZoneService.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QTimer>
+#include <QtCore/QMetaObject>
 #include <chrono>
 #include <utility>
 
@@ -86,7 +86,12 @@ void TZoneService::PrepareSearch() {
             });
     }
     if (!FPlacesReading.valid() && !(FSearch && FSearch->HasPlaces())) {
-        FPlacesReading = std::async(std::launch::async, ReadPlaceTable);
+        // The reading tells when it ends, on this thread: places nobody wants by then go.
+        FPlacesReading = std::async(std::launch::async, [this] {
+            std::shared_ptr<const TPlaceTable> places = ReadPlaceTable();
+            QMetaObject::invokeMethod(this, &TZoneService::PlacesRead, Qt::QueuedConnection);
+            return places;
+        });
     }
 }
 
@@ -112,17 +117,16 @@ void TZoneService::ReleasePlaces() {
 
 void TZoneService::DropUnusedPlaces() {
     FPlacesWanted = false;
-    if (!FPlacesReading.valid()) {
-        return;  // taken by the dialog, or never read
+    // Dropping a read still running would wait for it here: it goes once it ends.
+    if (FPlacesReading.valid() &&
+        FPlacesReading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        PlacesRead();
     }
-    // Dropping a read still running would wait for it here.
-    if (FPlacesReading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        QTimer::singleShot(50, this, [this] {
-            if (!FPlacesWanted) {
-                DropUnusedPlaces();
-            }
-        });
-        return;
+}
+
+void TZoneService::PlacesRead() {
+    if (FPlacesWanted || !FPlacesReading.valid()) {
+        return;  // wanted again, or taken by the dialog
     }
     FPlacesReading = {};
     GiveBackFreedMemory();

@@ -61,12 +61,17 @@ public:
     // Places read for a dialog that was not opened go once their reading ends, unless
     // the search is prepared again meanwhile.
     void DropUnusedPlaces();
+    // Whether the table of places is held, read or being read.
+    bool HoldsPlaces() const { return FPlacesReading.valid() || (FSearch && FSearch->HasPlaces()); }
 
 Q_SIGNALS:
     // Some zone's rules changed: a rule came into force, or the database was updated.
     void RulesChanged();
 
 private:
+    // The table of places has been read: dropped unless it is wanted.
+    void PlacesRead();
+
     TTimeSource* FSource;
     TTimeZoneList FZones;
     std::shared_ptr<TRuleBook> FRules;  // none for a fixed catalogue
