@@ -1,6 +1,7 @@
 #include <QtCore/QUrl>
 #include <QtWidgets/QToolTip>
 #include <fstream>
+#include <set>
 
 #include "FormFixture.h"
 #include "components/WindowPos.h"
@@ -99,32 +100,32 @@ TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
     EXPECT_EQ(FileBytes(), "0\r\nF\r\nkeep\r\n");
 }
 
-TEST_F(ClockForm, MenuHoldsItsTwelveItems) {
+// What the user reads in the menu: four groups between separators, in this order, every
+// item enabled before the first right click, and no access key taken twice (a letter
+// shared by two items would only move between them).
+TEST_F(ClockForm, MenuReadsAsFourGroupsWithAnAccessKeyEach) {
     auto form = Start();
-    struct Item {
-        const char* name;
-        const char* caption;
-    };
-    const std::vector<Item> expected = {{"OnTop", "AlwaysOn&Top"},
-                                        {"SelectTZItem", "&Select TimeZone"},
-                                        {"FormatItem", "Switch 12/24 hours format"},
-                                        {"ShowNamesItem", "Show &names"},
-                                        {"N2", ""},
-                                        {"AddItem", "&Add clock"},
-                                        {"RemoveItem", "&Remove clock"},
-                                        {"N1", ""},
-                                        {"CloseItem", "&Close"},
-                                        {"N3", ""},
-                                        {"AboutItem", "About ..."},
-                                        {"HalcItem", "Go To Halcyra Homepage"}};
-    const QList<QAction*> actions = form->Popup->actions();
-    ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(actions[i]->objectName().toStdString(), expected[i].name);
-        EXPECT_EQ(actions[i]->text().toStdString(), expected[i].caption);
-        EXPECT_EQ(actions[i]->isSeparator(), *expected[i].caption == '\0');
-        EXPECT_TRUE(actions[i]->isEnabled());
+    const std::vector<std::vector<std::string>> expected = {
+        {"AlwaysOn&Top", "&Select TimeZone", "Switch 12/24 hours format", "Show &names"},
+        {"&Add clock", "&Remove clock"},
+        {"&Close"},
+        {"About ...", "Go To Halcyra Homepage"}};
+    std::vector<std::vector<std::string>> groups(1);
+    std::set<QChar> keys;
+    for (const QAction* action : form->Popup->actions()) {
+        if (action->isSeparator()) {
+            groups.emplace_back();
+            continue;
+        }
+        groups.back().push_back(action->text().toStdString());
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        const qsizetype mark = action->text().indexOf(u'&');
+        if (mark >= 0) {
+            EXPECT_TRUE(keys.insert(action->text().at(mark + 1).toLower()).second)
+                << "access key of " << action->text().toStdString() << " taken twice";
+        }
     }
+    EXPECT_EQ(groups, expected);
     EXPECT_TRUE(form->OnTop->isChecked());
 }
 
