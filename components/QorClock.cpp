@@ -7,6 +7,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
+#include <algorithm>
 #include <cstdlib>
 
 #include "components/ClockAccessible.h"
@@ -44,13 +45,25 @@ void DrawBevel(QPainter& painter, QRect& rect, const QColor& topLeft, const QCol
 
 }  // namespace
 
-QString TooltipText(const QString& alias) {
+QString TooltipText(const QString& alias, const QString& details) {
     constexpr qsizetype kMostShown = 500;   // characters of an alias a tooltip shows
+    constexpr qsizetype kMostLines = 8;     // lines of it, before the details
     constexpr qsizetype kLongestWord = 40;  // a word longer than this may break anywhere
     QString shown = alias;
-    if (shown.size() > kMostShown) {
-        shown.truncate(shown.at(kMostShown).isLowSurrogate() ? kMostShown - 1 : kMostShown);
+    qsizetype cutAt = std::min(shown.size(), kMostShown);
+    for (qsizetype line = 0, at = 0; (at = shown.indexOf(u'\n', at)) >= 0 && at < cutAt; ++at) {
+        if (++line == kMostLines) {
+            cutAt = at;
+        }
+    }
+    if (cutAt < shown.size()) {
+        shown.truncate(shown.at(cutAt).isLowSurrogate() ? cutAt - 1 : cutAt);
         shown += QChar(0x2026);  // an ellipsis, where no character is cut in half
+    }
+    // The details (how far the clock is from here, why it shows no time) are the
+    // program's own short lines: always whole, after the alias however long it is.
+    if (!details.isEmpty()) {
+        shown += shown.isEmpty() ? details : u'\n' + details;
     }
     // Escaped, so an alias is text and never markup; its blanks are kept, and the
     // lines wrap at the tooltip's width. A long word gets places to break.
@@ -463,14 +476,14 @@ bool TQorClock::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::ToolTip: {
             const auto* help = static_cast<QHelpEvent*>(event);
-            QString tip = Hint;
+            QString details;
             for (const QString& line : {HintDetail, FUnavailable}) {
                 if (!line.isEmpty()) {
-                    tip += tip.isEmpty() ? line : u'\n' + line;
+                    details += details.isEmpty() ? line : u'\n' + line;
                 }
             }
-            if (EffectiveShowHint() && !tip.isEmpty()) {
-                QToolTip::showText(help->globalPos(), TooltipText(tip), this);
+            if (EffectiveShowHint() && !(Hint.isEmpty() && details.isEmpty())) {
+                QToolTip::showText(help->globalPos(), TooltipText(Hint, details), this);
             } else {
                 QToolTip::hideText();
             }

@@ -20,8 +20,9 @@
 
 namespace vt {
 
-// What a clock's tooltip shows of an alias: escaped, wrapped, and cut when very long.
-QString TooltipText(const QString& alias);
+// What a clock's tooltip shows of an alias: escaped, wrapped, and cut when very long,
+// then `details` whole on the lines after it.
+QString TooltipText(const QString& alias, const QString& details = {});
 
 class TQorClock : public QWidget {
     Q_OBJECT

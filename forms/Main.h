@@ -68,6 +68,8 @@ public:
     QLabel* Image1;
     QLabel* Label1;
 
+public Q_SLOTS:
+    // The commands and the timer's tick, named after what they handle.
     void OnTopClick(QObject* Sender);
     void CloseItemClick(QObject* Sender);
     void MainTimerTimer(QObject* Sender);
@@ -80,6 +82,7 @@ public:
     void FormatItemClick(QObject* Sender);
     void ShowNamesItemClick(QObject* Sender);
 
+public:
     int ClientWidth() const { return width(); }
     void SetClientWidth(int width);
     // HTCAPTION where a left press drags the window, else HTCLIENT. The point is in the

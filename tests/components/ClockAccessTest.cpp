@@ -212,6 +212,24 @@ TEST(ClockTooltip, ALongAliasWrapsAndIsCut) {
     }
 }
 
+// However long the alias, by characters or by lines, the lines after it stay whole.
+TEST(ClockTooltip, ALongAliasNeverCutsTheOffsetLine) {
+    struct Case {
+        const char* what;
+        QString alias;
+    };
+    const QString offset = QStringLiteral("8 h ahead");
+    for (const Case& c : {Case{"one long line", QString(5000, u'x')},
+                          Case{"many short lines", QStringLiteral("line\n").repeated(400)},
+                          Case{"many words", QStringLiteral("word ").repeated(300)}}) {
+        const QString shown = TooltipText(c.alias, offset);
+        EXPECT_TRUE(shown.endsWith(u"\n8 h ahead</p>")) << c.what;
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << c.what << ": the alias is cut";
+        EXPECT_LE(shown.count(u'\n'), 8) << c.what;
+    }
+    EXPECT_TRUE(TooltipText({}, offset).endsWith(u">8 h ahead</p>")) << "no alias";
+}
+
 // A zone clock keeps its text for the rest of the minute, but every change that could
 // change the text reaches it at once.
 TEST_F(ClockAccess, AZoneClocksTextIsKeptOnlyWhileItCannotChange) {
