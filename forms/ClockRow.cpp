@@ -9,12 +9,13 @@ namespace vt {
 
 namespace {
 
-// Yellow bold text on blue; grey while the clocks preview another time than now, so
-// that it is never taken for the present.
+// Yellow bold text on blue; white on dark grey while the clocks preview another time
+// than now, so that it is never taken for the present (6.3:1, as readable as the
+// present's yellow on blue at 8:1 is).
 void SetClockLook(TQorClock& clock, bool preview) {
     const QColor clBlue(0, 0, 255);
     const QColor clYellow(255, 255, 0);
-    const QColor clGray(128, 128, 128);
+    const QColor clGray(96, 96, 96);
     const QColor clWhite(255, 255, 255);
     clock.SetColor(preview ? clGray : clBlue);
     clock.SetFontColor(preview ? clWhite : clYellow);

@@ -2,6 +2,7 @@
 // clock move the shown time; the clocks, the title strip and what screen readers hear
 // tell the moment shown.
 #include <QtGui/QKeyEvent>
+#include <QtGui/QKeySequence>
 #include <QtGui/QWheelEvent>
 
 #include "forms/DurationText.h"
@@ -60,7 +61,9 @@ void TClockForm::ShowShift(std::chrono::minutes shift) {
     FZones->SetTimeSource(FTimeShift->Source());
     FZones->Refresh();
     const QString product = QStringLiteral("Vantri.Clock");
-    Label1->setText(shifted ? ShiftText(shift) : product);
+    // The shift, and the key that brings the present back.
+    const QString back = QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText);
+    Label1->setText(shifted ? ShiftText(shift) + QStringLiteral(" \u00B7 ") + back : product);
     //: What a screen reader says of the window while it shows another time; %2 is the
     //: shift, such as +3:00.
     setAccessibleName(shifted ? tr("%1, shifted by %2").arg(product, ShiftText(shift)) : product);

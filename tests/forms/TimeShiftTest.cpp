@@ -5,6 +5,8 @@
 // moment shown, a change of its rules inside the span included.
 #include <QtCore/QTimer>
 #include <QtGui/QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "FormFixture.h"
 #include "services/TimeShift.h"
@@ -24,8 +26,35 @@ protected:
                           Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(window, &event);
     }
-    static QString Title(const TClockForm& form) { return form.Label1->text(); }
+    // The title strip's shift, without the key back to now after it.
+    static QString Title(const TClockForm& form) {
+        return form.Label1->text().section(QStringLiteral(" \u00B7 "), 0, 0);
+    }
 };
+
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Shifted, the title strip says which key brings the present back, and the clocks stay
+// as readable as the present's (WCAG's 4.5:1 for text).
+TEST_F(TimeShift, TheShiftedLookSaysHowBackAndStaysReadable) {
+    auto form = Start();
+    TMyQorClock* local = form->Row().LocalClock();
+    EXPECT_GE(Contrast(local->Color(), local->FontColor()), 4.5) << "the present";
+    Wheel(local, 1);
+    EXPECT_EQ(form->Label1->text(), u"+0:15 \u00B7 Esc");
+    EXPECT_GE(Contrast(local->Color(), local->FontColor()), 4.5) << "shifted";
+}
 
 // Local time is UTC+2 (14:05:09); Zone/Plus9 shows 21:05.
 TEST_F(TimeShift, TheWheelAndTheKeysMoveEveryClockAndEscapeBringsThemBack) {

@@ -266,15 +266,21 @@ def names_and_time_shift(s):
 
     def shifted():
         shot = screenshot("09b-shifted")
-        reading["clock"] = read_text(shot, x + 2, y + 24, 56, 14, "0123456789:APM ",
-                                     light_on_dark=True)
-        reading["title"] = read_text(shot, x + 2, y + 2, 126, 18, "+-0123456789:",
+        # Inside the keyboard's focus mark, which a dotted line draws round the text.
+        reading["clock"] = read_text(shot, x + 4, y + 25, 52, 12, "0123456789:APM ",
+                                     light_on_dark=True).strip(" :")
+        reading["title"] = read_text(shot, x + 2, y + 2, 126, 18, "+-0123456789:Esc ",
                                      on_clock=False, threshold=40)
-        return reading["clock"] in later and reading["title"] == "+1:00"
+        return reading["clock"] in later and title_right(reading["title"])
+
+    def title_right(title):
+        """The shift, then the key that brings the present back."""
+        return title.startswith("+1:00") and title.replace(" ", "").endswith("Esc")
     wait_for(shifted, 4, every=0.2)
     check(reading["clock"] in later, "the wheel shows the clock an hour ahead",
           reading["clock"])
-    check(reading["title"] == "+1:00", "the title strip shows the shift", reading["title"])
+    check(title_right(reading["title"]), "the title strip shows the shift and the key back",
+          reading["title"])
 
     xdotool("click", "2")  # a middle click: back to now
     now = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p")}
