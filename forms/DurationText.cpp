@@ -12,6 +12,13 @@ class TDurationText {
     Q_DECLARE_TR_FUNCTIONS(vt::TDurationText)
 };
 
+// The clocks write their times and dates in the digits 0-9 in every language, as the
+// system's time formats have them; the spans beside them follow, so that no window
+// mixes two digit systems (Arabic's own digits beside the clocks' would).
+QString Number(long long n) {
+    return QString::number(n);
+}
+
 // The locale's sign of a span; "+" for none.
 QString Sign(long long span) {
     const QLocale locale;
@@ -34,10 +41,9 @@ QString OffsetText(std::chrono::minutes ahead) {
     if (ahead.count() == 0) {
         return TDurationText::tr("same time as here");
     }
-    const QLocale locale;
     const auto [h, m] = Split(ahead);
-    const QString hours = locale.toString(h);
-    const QString minutes = locale.toString(m);
+    const QString hours = Number(h);
+    const QString minutes = Number(m);
     if (ahead.count() > 0) {
         //: How far a clock is from local time; %1 hours, %2 minutes.
         return m == 0 ? TDurationText::tr("%1 h ahead").arg(hours)
@@ -48,18 +54,16 @@ QString OffsetText(std::chrono::minutes ahead) {
 }
 
 QString ShiftText(std::chrono::minutes shift) {
-    const QLocale locale;
     const auto [h, m] = Split(shift);
-    const QString pad = m < 10 ? locale.zeroDigit() : QString();
-    return Sign(shift.count()) + locale.toString(h) + QStringLiteral(":") + pad +
-           locale.toString(m);
+    return Sign(shift.count()) + Number(h) + QStringLiteral(":") +
+           QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
 }
 
 QString DayMarker(std::int64_t days) {
     if (days == 0) {
         return {};
     }
-    return Sign(days) + QLocale().toString(static_cast<qlonglong>(std::llabs(days)));
+    return Sign(days) + Number(std::llabs(days));
 }
 
 }  // namespace vt

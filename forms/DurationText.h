@@ -1,5 +1,5 @@
-// How spans of time read, with the locale's signs and digits: a clock's offset from
-// local time in its tooltip, the shift of the time preview, the day marker.
+// How spans of time read, with the locale's signs and the clocks' digits: a clock's
+// offset from local time in its tooltip, the shift of the time preview, the day marker.
 #pragma once
 
 #include <QtCore/QString>

@@ -12,6 +12,7 @@
 #include "app/Translations.h"
 #include "core/io/AtomicFile.h"
 #include "forms/frmTZSelect.h"
+#include "tests/support/TestTime.h"
 
 namespace vt {
 namespace {
@@ -200,6 +201,35 @@ TEST_F(InLanguage, ArabicDialogsRunRightToLeftTheClockRowDoesNot) {
         EXPECT_EQ(dialog.CancelBtn->text(), u"ألغِ");
         dialog.CancelBtn->click();
     });
+}
+
+// The clocks write 0-9 in every language; what stands beside them (the day marker, the
+// shift in the title strip, the offset in the tooltip) writes the same digits, not
+// Arabic's own.
+TEST_F(InLanguage, OneDigitSystemInTheWholeWindow) {
+    for (const char* language : {"ar_EG", "en_US"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        InstallTranslations(QLocale());
+        clock.SetLocal(test::At(2026, 7, 1, 23, 30, 9));  // Zone/Plus9 is a day ahead
+        auto form = Start();
+        form->ShowNamesItemClick(form.get());
+        form->AddItemClick(form.get());
+        TMyQorClock* added = form->Row().Clocks().front();
+        ChooseZone(*form, added, 2, QStringLiteral("Tokyo"));
+        form->MainTimerTimer(form.get());
+        const QString marker = form->Row().NameLineOf(added)->Marker();
+        added->setFocus();
+        QTest::keyClick(added, Qt::Key_PageUp);
+        const QString shown = added->Caption() + u' ' + marker + u' ' + form->Label1->text() +
+                              u' ' + added->HintDetail;
+        EXPECT_FALSE(marker.isEmpty()) << language;
+        for (const QChar c : shown) {
+            EXPECT_TRUE(!c.isDigit() || (c >= u'0' && c <= u'9'))
+                << language << ": " << shown.toStdString();
+        }
+        form->close();
+        QLocale::setDefault(QLocale::c());
+    }
 }
 
 }  // namespace
