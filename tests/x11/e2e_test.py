@@ -303,6 +303,12 @@ def about_box(s):
     pause(0.3)
     screenshot("10-about")
     if check(bool(about), "About opens the about box"):
+        # What the box asks of the window manager (whose own rules may still offer
+        # more): close, move, no minimise, no maximise.
+        hints = run("xprop", "-id", about.split()[0], "_MOTIF_WM_HINTS").split("=")[-1]
+        functions = int(hints.split(",")[1], 16) if "," in hints else 0
+        check(functions & 0x20 and not functions & (0x8 | 0x10),
+              "the about box asks for its close box only", hints)
         xdotool("key", "Escape")
         check(wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
                                        "^About$")), "Esc closes it")
