@@ -1,6 +1,9 @@
 // Names under the clocks: each clock's alias in a small line below its time, with the
 // day it is in where that is not the local clock's; and, in every clock's tooltip, how
 // far it is from local time.
+#include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
+
 #include "core/model/CivilTime.h"
 #include "core/model/ZoneConversion.h"
 #include "forms/ClockRow.h"
@@ -24,6 +27,41 @@ std::optional<std::int64_t> DayOf(const TQorClock& clock, const SYSTEMTIME& utc,
 }
 
 }  // namespace
+
+QString TClockRow::NameOf(const TAddedClock& added) {
+    const QString& alias = added.clock->Hint;
+    const TTimeZoneInfo* listed = ZoneOf(*added.clock);
+    if (listed == nullptr) {
+        // A clock without an alias goes by its zone.
+        return !alias.isEmpty() || !added.kept ? alias
+                                               : QString::fromStdString(added.kept->zoneName);
+    }
+    const QString key = QString::fromStdString(listed->KeyName);
+    const QString shown = QString::fromStdString(listed->DisplayName);
+    // The row's text as the dialog showed it, whatever offset it read then: a zone with
+    // daylight saving chosen in winter says "(UTC-05:00)" in summer too.
+    static const QRegularExpression rowText(QStringLiteral("^\\(UTC[+-]\\d\\d:\\d\\d\\) (.+)$"));
+    const QRegularExpressionMatch aliasRow = rowText.match(alias);
+    const QRegularExpressionMatch listedRow = rowText.match(shown);
+    const QString listedTail = listedRow.hasMatch() ? listedRow.captured(1) : shown;
+    const bool nothingTyped = alias.isEmpty() || alias == shown ||
+                              (aliasRow.hasMatch() && aliasRow.captured(1) == listedTail);
+    if (!nothingTyped) {
+        return alias;
+    }
+    if (!added.place.isEmpty()) {
+        return added.place;
+    }
+    if (!key.contains(u'/')) {
+        return listedTail;  // a registry key ("Tokyo Standard Time"): the row names its places
+    }
+    const QString locale = QLocale().name();
+    if (!FCities || FCitiesLocale != locale) {
+        FCities = std::make_unique<TLocalZoneNames>(locale.toStdString());
+        FCitiesLocale = locale;
+    }
+    return QString::fromStdString(FCities->CityOf(listed->KeyName));
+}
 
 void TClockRow::SetNamesShown(bool shown) {
     FShowNames = shown;
@@ -57,12 +95,7 @@ void TClockRow::SyncNames() {
     };
     sync(FLocalName, FLocalClock->Hint);
     for (TAddedClock& added : FClocks) {
-        // A clock without an alias goes by its zone.
-        const TTimeZoneInfo* listed = ZoneOf(*added.clock);
-        const QString zone = listed       ? QString::fromStdString(listed->KeyName)
-                             : added.kept ? QString::fromStdString(added.kept->zoneName)
-                                          : QString();
-        sync(added.name, added.clock->Hint.isEmpty() ? zone : added.clock->Hint);
+        sync(added.name, NameOf(added));
     }
     PlaceNames();
     ShowDays();

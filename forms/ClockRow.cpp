@@ -124,7 +124,7 @@ void TClockRow::RemoveClock(TMyQorClock* clock) {
     delete clock;
 }
 
-void TClockRow::SetZone(TMyQorClock* clock, int row, const QString& alias) {
+void TClockRow::SetZone(TMyQorClock* clock, int row, const QString& alias, const QString& place) {
     clock->LocalTime = false;
     clock->FTimeZone = FZones.Zones()[row]->TZI;
     clock->Hint = alias;
@@ -132,6 +132,7 @@ void TClockRow::SetZone(TMyQorClock* clock, int row, const QString& alias) {
     if (TAddedClock* added = Added(clock)) {
         added->kept.reset();  // what was kept of its old record goes
         added->zoneUnsure = false;
+        added->place = place;
     }
     ShowZoneState(clock);
     SyncNames();

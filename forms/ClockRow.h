@@ -9,6 +9,7 @@
 #include <QtWidgets/QWidget>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "components/ControlTypes.h"
 #include "components/MyClock.h"
 #include "components/NameLine.h"
+#include "core/search/LocalZoneNames.h"
 #include "core/settings/SettingsFile.h"
 #include "services/SettingsStore.h"
 #include "services/ZoneService.h"
@@ -44,6 +46,8 @@ struct TAddedClock {
     std::optional<TSavedClock> kept;
     // Placed by position in a changed catalogue: marked so until the user chooses.
     bool zoneUnsure = false;
+    // The place the zone dialog's search found the zone by, if it did.
+    QString place;
     TNameLine* name = nullptr;  // the line under it, while names show
 };
 
@@ -73,7 +77,8 @@ public:
     TMyQorClock* AddClock();
     // Takes an added clock out of the row and frees it; the row closes up.
     void RemoveClock(TMyQorClock* clock);
-    void SetZone(TMyQorClock* clock, int row, const QString& alias);
+    // `place`: what the zone was found by in the dialog's search, if a place.
+    void SetZone(TMyQorClock* clock, int row, const QString& alias, const QString& place = {});
     // The catalogue entry of the zone the clock shows; none for local time, or for a
     // clock whose zone this catalogue does not have.
     TTimeZoneInfo* ZoneOf(const TMyQorClock& clock) const;
@@ -122,6 +127,10 @@ private:
     // named and placed under it; the day each clock is in beside its name, and its
     // offset from local time in its tooltip, at every tick, cheap where nothing changed.
     void SyncNames();
+    // What the line under an added clock says: its alias; where that is only the text
+    // of the zone dialog's row (nothing typed), the place: the one the search found,
+    // else the zone's city as the user's language writes it.
+    QString NameOf(const TAddedClock& added);
     void PlaceNames();
     void ShowDays();
     void ShowOffsets();
@@ -138,6 +147,9 @@ private:
     bool FRestoring = false;
     bool FShowNames = false;
     TNameLine* FLocalName = nullptr;
+    // The zones' cities in the user's language, made when first asked for.
+    std::unique_ptr<TLocalZoneNames> FCities;
+    QString FCitiesLocale;
     // The minute the offsets in the tooltips were last worked out for.
     std::int64_t FOffsetsMinute = -1;
 };

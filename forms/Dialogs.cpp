@@ -33,13 +33,14 @@ void TClockForm::SelectTZItemClick(QObject*) {
     const int result = dialog->exec();
     const int index = dialog->ItemIndex();
     const QString alias = dialog->AliasEdit->text();
+    const QString place = dialog->ChosenPlace();
     dialog.reset();
     FZones->ReleasePlaces();
     if (!clock) {
         return;
     }
     if (result == mrOk && index != -1) {
-        FRow->SetZone(clock, index, alias);
+        FRow->SetZone(clock, index, alias, place);
         ClocksChanged();
     }
     clock->repaint();

@@ -19,6 +19,11 @@
 namespace vt {
 
 namespace {
+// Where a row found by a place's name keeps that name.
+constexpr int kPlaceRole = Qt::UserRole + 1;
+}  // namespace
+
+namespace {
 
 constexpr int kWidth = 320;
 constexpr int kRowHeight = 21;  // the fields', the label's and the buttons'
@@ -159,6 +164,9 @@ void TTZSelectDlg::Filter() {
             }
             auto* item = new QListWidgetItem(shown);
             item->setData(Qt::UserRole, static_cast<int>(hit.row));
+            if (hit.kind == TNameKind::City) {
+                item->setData(kPlaceRole, why);
+            }
             TZListBox->addItem(item);
         }
         if (TZListBox->count() == 0 && !text.isEmpty()) {
@@ -221,6 +229,11 @@ void TTZSelectDlg::SetAlias(const QString& alias) {
     AliasEdit->setText(alias);
     FAliasTyped = !IsDefaultAlias(alias);
     FChosenAlias = alias;
+}
+
+QString TTZSelectDlg::ChosenPlace() const {
+    const QListWidgetItem* item = TZListBox->currentItem();
+    return item != nullptr && item->isSelected() ? item->data(kPlaceRole).toString() : QString();
 }
 
 bool TTZSelectDlg::IsDefaultAlias(const QString& alias) const {

@@ -54,6 +54,9 @@ public:
     // Puts the selected zone's display name into the alias field, unless the user
     // typed an alias of their own.
     void SelectionToAlias();
+    // The place the search found the selected zone by ("Osaka"); empty where it was
+    // chosen by its own name, or from the whole list.
+    QString ChosenPlace() const;
 
     void TZListBoxClick(QObject* Sender);
     void TZListBoxDblClick(QObject* Sender);

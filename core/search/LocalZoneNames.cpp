@@ -71,4 +71,17 @@ std::string TLocalZoneNames::CountryName(const std::string& code) const {
     return utf8 == code ? std::string() : utf8;
 }
 
+std::string TLocalZoneNames::CityOf(const std::string& zone) const {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString canonical;
+    UBool known = false;
+    icu::TimeZone::getCanonicalID(icu::UnicodeString::fromUTF8(zone), canonical, known, status);
+    icu::UnicodeString name;
+    if (FImpl->names && U_SUCCESS(status) && known &&
+        !FImpl->names->getExemplarLocationName(canonical, name).isBogus() && !name.isEmpty()) {
+        return Utf8(name);
+    }
+    return CityInZoneName(zone);
+}
+
 }  // namespace vt

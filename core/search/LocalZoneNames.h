@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/search/ZoneCity.h"
+
 namespace vt {
 
 class TLocalZoneNames {
@@ -22,6 +24,10 @@ public:
     std::vector<std::string> ZoneNames(const std::string& zone, std::chrono::sys_seconds at) const;
     // The country of an ISO 3166 code; empty when ICU has no name for it.
     std::string CountryName(const std::string& code) const;
+    // The place the zone is named after, as the language writes it ("東京" for
+    // Asia/Tokyo in Japanese); else the zone name's last part, its underscores spaces
+    // ("Buenos Aires").
+    std::string CityOf(const std::string& zone) const;
 
 private:
     struct Impl;

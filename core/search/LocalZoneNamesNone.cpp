@@ -19,4 +19,8 @@ std::string TLocalZoneNames::CountryName(const std::string&) const {
     return {};
 }
 
+std::string TLocalZoneNames::CityOf(const std::string& zone) const {
+    return CityInZoneName(zone);
+}
+
 }  // namespace vt

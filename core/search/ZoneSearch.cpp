@@ -194,7 +194,7 @@ std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {
     std::vector<TZoneHit> hits;
     hits.reserve(rows.size());
     for (const std::size_t row : rows) {
-        hits.push_back({row, std::string(best[row].why)});
+        hits.push_back({row, std::string(best[row].why), best[row].kind});
     }
     return hits;
 }

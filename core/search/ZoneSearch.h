@@ -36,6 +36,7 @@ struct TZoneHit {
     std::size_t row = 0;
     // What matched, when it is not the zone's name: "India", "Delhi", "UTC+05:30".
     std::string why;
+    TNameKind kind = TNameKind::Zone;  // what kind of name `why` is
 };
 
 class TZoneSearch {

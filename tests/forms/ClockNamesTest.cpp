@@ -2,6 +2,7 @@
 // following a rename, elided when long, in the language's direction; the day a clock
 // is in where it is not the local clock's, turning at the zone's midnight; the offset
 // from local time in each tooltip; and the choice kept with the window.
+#include <QtCore/QLocale>
 #include <QtGui/QGuiApplication>
 
 #include "FormFixture.h"
@@ -59,6 +60,41 @@ TEST_F(ClockNames, ShowUnderEachClockOnceTurnedOnFollowRenamesAndAreKept) {
     form->ShowNamesItem->trigger();
     EXPECT_EQ(form->height(), 40);
     EXPECT_EQ(Line(*form, form->Row().Clocks().front()), nullptr);
+}
+
+// A clock given a zone with nothing typed has the dialog's row as its alias,
+// "(UTC+09:00) Asia/Tokyo": its line names the place instead, as the user's language
+// writes it, whatever offset the row read when it was chosen. A typed alias stays.
+TEST_F(ClockNames, AClockWithoutATypedAliasIsNamedByItsPlace) {
+    test::FakeRegistry registry;
+    registry.zones = {
+        {"America/New_York", test::Text("(UTC-05:00) America/New_York"), test::TziOfBias(300)},
+        {"Asia/Tokyo", test::Text("(UTC+09:00) Asia/Tokyo"), test::TziOfBias(-540)}};
+    struct Case {
+        const char* language;
+        const char* alias;
+        const char16_t* name;
+    };
+    for (const Case& c :
+         {Case{"en_US", "(UTC+09:00) Asia/Tokyo", u"Tokyo"},
+          Case{"ja_JP", "(UTC+09:00) Asia/Tokyo", u"東京"},
+          Case{"ru_RU", "(UTC+09:00) Asia/Tokyo", u"Токио"},
+          Case{"en_US", "(UTC-04:00) America/New_York", u"New York"}, Case{"en_US", "", u"Tokyo"},
+          Case{"ja_JP", "Tokyo office", u"Tokyo office"}}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
+        auto form = Start(registry);
+        form->ShowNamesItem->trigger();
+        form->AddItemClick(form.get());
+        TMyQorClock* added = form->Row().Clocks().front();
+        const int row = QString::fromUtf8(c.alias).contains(u"New_York") ? 0 : 1;
+        ChooseZone(*form, added, row, QString::fromUtf8(c.alias));
+        ASSERT_NE(Line(*form, added), nullptr);
+        EXPECT_EQ(Line(*form, added)->Name(), QString::fromUtf16(c.name))
+            << c.language << " " << c.alias;
+        EXPECT_EQ(added->Hint, QString::fromUtf8(c.alias)) << "the alias stays as it was set";
+        form->close();
+        QLocale::setDefault(QLocale::c());
+    }
 }
 
 TEST_F(ClockNames, ALongNameIsElidedWithTheWholeOfItInTheTooltip) {
