@@ -3,6 +3,7 @@
 // far it is from local time.
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
+#include <algorithm>
 
 #include "core/model/CivilTime.h"
 #include "core/model/ZoneConversion.h"
@@ -99,6 +100,40 @@ void TClockRow::SyncNames() {
     }
     PlaceNames();
     ShowDays();
+    FitWidths();
+}
+
+void TClockRow::FitWidths() {
+    if (FRestoring) {
+        return;  // fitted once, at the end
+    }
+    // Wide enough for a name of about sixteen characters of common text, with a day
+    // marker beside it; a longer one is elided.
+    const int most =
+        FLocalName != nullptr
+            ? FLocalName->fontMetrics().horizontalAdvance(QString(17, u'n')) +
+                  FLocalName->fontMetrics().horizontalAdvance(QStringLiteral("\u2003+1")) + 8
+            : 0;
+    bool changed = false;
+    const auto fit = [&](TQorClock* clock, TNameLine* line, int least) {
+        const int width =
+            line != nullptr ? std::clamp(line->NeededWidth(), least, std::max(least, most)) : least;
+        if (clock->width() != width) {
+            clock->resize(width, clock->height());
+            changed = true;
+        }
+        if (line != nullptr) {
+            line->SetRule(clock != FLocalClock);  // between one clock's name and the next
+        }
+    };
+    fit(FLocalClock, FLocalName, kLocalClockWidth);
+    for (const TAddedClock& added : FClocks) {
+        fit(added.clock, added.name, kAddedClockWidth);
+    }
+    if (changed) {
+        PlaceRow();
+        Q_EMIT Resized();
+    }
 }
 
 void TClockRow::PlaceNames() {
@@ -131,6 +166,7 @@ void TClockRow::ShowDays() {
             added.name->SetMarker(here && there ? DayMarker(*there - *here) : QString());
         }
     }
+    FitWidths();  // a marker that came or went may change a clock's width
 }
 
 void TClockRow::ShowOffsets() {

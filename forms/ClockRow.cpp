@@ -62,8 +62,11 @@ bool TClockRow::IsAdded(const TMyQorClock* clock) const {
 }
 
 QSize TClockRow::NeededSize() const {
-    return {kLocalClockWidth + kAddedClockWidth * static_cast<int>(FClocks.size()),
-            kClockHeight + (FShowNames ? kNameLineHeight : 0)};
+    int width = FLocalClock->width();
+    for (const TAddedClock& added : FClocks) {
+        width += added.clock->width();
+    }
+    return {width, kClockHeight + (FShowNames ? kNameLineHeight : 0)};
 }
 
 TAddedClock* TClockRow::Added(const TMyQorClock* clock) {

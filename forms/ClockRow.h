@@ -69,8 +69,8 @@ public:
     TClockList Clocks() const;
     std::size_t Count() const { return FClocks.size(); }
     bool IsAdded(const TMyQorClock* clock) const;
-    // The size the row takes: the local clock's and each added clock's width, and the
-    // names line's height while it shows.
+    // The size the row takes: its clocks' widths (70 and 60 each, wider for a long name
+    // while names show), and the names line's height while it shows.
     QSize NeededSize() const;
 
     // A new clock at the left end of the row, showing local time until it gets a zone.
@@ -110,6 +110,8 @@ Q_SIGNALS:
     // A clock was right-clicked; its menu opens once the receivers return.
     void RightClicked(TMyQorClock* clock);
     void MiddlePressed();
+    // The row's clocks changed width: NeededSize() is another.
+    void Resized();
 
 private:
     TAddedClock* Added(const TMyQorClock* clock);
@@ -132,6 +134,9 @@ private:
     // else the zone's city as the user's language writes it.
     QString NameOf(const TAddedClock& added);
     void PlaceNames();
+    // While names show, each clock as wide as its name needs, from its own width up to
+    // a limit; without names, the widths the clocks were made with.
+    void FitWidths();
     void ShowDays();
     void ShowOffsets();
 

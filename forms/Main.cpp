@@ -162,6 +162,7 @@ void TClockForm::Loaded() {
     connect(FRow, &TClockRow::RightClicked, this,
             [this](TMyQorClock* clock) { ClockRightClick(clock); });
     connect(FRow, &TClockRow::MiddlePressed, FTimeShift, &TTimeShift::End);
+    connect(FRow, &TClockRow::Resized, this, &TClockForm::FitToRow);
     connect(FZones, &TZoneService::RulesChanged, FRow, &TClockRow::TakeZoneRules);
     FitToRow();
     TopWin->SetTopMost(true);

@@ -3,6 +3,7 @@
 // is in where it is not the local clock's, turning at the zone's midnight; the offset
 // from local time in each tooltip; and the choice kept with the window.
 #include <QtCore/QLocale>
+#include <QtGui/QFontInfo>
 #include <QtGui/QGuiApplication>
 
 #include "FormFixture.h"
@@ -94,6 +95,39 @@ TEST_F(ClockNames, AClockWithoutATypedAliasIsNamedByItsPlace) {
         EXPECT_EQ(added->Hint, QString::fromUtf8(c.alias)) << "the alias stays as it was set";
         form->close();
         QLocale::setDefault(QLocale::c());
+    }
+}
+
+// While names show, a clock is as wide as a name of sixteen characters needs, the name
+// whole in the window's small text; a day marker stands apart; names off, the widths
+// are 70 and 60 again.
+TEST_F(ClockNames, ANameOfSixteenCharactersShowsWholeAndNamesOffKeepTheWidths) {
+    auto form = Start();
+    form->ShowNamesItem->trigger();
+    for (const char16_t* alias : {u"Bureau New York!", u"Sales team Tokyo", u"Bureau à Québec",
+                                  u"Офис в Москве №2", u"東京オフィスの会議室"}) {
+        form->AddItemClick(form.get());
+        ChooseZone(*form, form->Row().Clocks().back(), 2, QString::fromUtf16(alias));
+    }
+    int width = 0;
+    for (TMyQorClock* clock : form->Row().Clocks()) {
+        const TNameLine* line = Line(*form, clock);
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(line->text().contains(QChar(0x2026))) << line->Name().toStdString();
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+            << line->Name().toStdString();
+        EXPECT_GE(QFontInfo(line->font()).pixelSize(), QFontInfo(form->font()).pixelSize());
+        EXPECT_GE(clock->width(), kAddedClockWidth);
+        EXPECT_EQ(line->Marker(), u"") << "the same day as here";
+        width += clock->width();
+    }
+    width += form->Row().LocalClock()->width();
+    EXPECT_EQ(form->width(), width) << "the window follows its clocks";
+
+    form->ShowNamesItem->trigger();
+    EXPECT_EQ(form->width(), 70 + 60 * 5);
+    for (TMyQorClock* clock : form->Row().Clocks()) {
+        EXPECT_EQ(clock->width(), 60);
     }
 }
 

@@ -249,12 +249,16 @@ def names_and_time_shift(s):
     right_click(x + 30, y + 31)
     wait_for(lambda: other_window(wid))
     xdotool("key", "n")  # "Show &names"
-    if not check(wait_for(lambda: main_window(54)) is not None, "Show names: 54 high"):
+    named = wait_for(lambda: main_window(54))
+    if not check(named is not None, "Show names: 54 high"):
         return
-    shot = wait_for(lambda: (lambda p: p if "Mumba" in read_text(
-        p, x + 1, y + 40, 58, 14, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ",
+    # The added clock widens to show its name whole; the local clock keeps its 70.
+    width = named[1][2] - 70
+    check(width > 60, "the clock widens for its name", str(named[1]))
+    shot = wait_for(lambda: (lambda p: p if "Mumbai desk" in read_text(
+        p, x + 1, y + 40, width - 2, 14, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ",
         on_clock=False) else None)(screenshot("09a-names")), 4, every=0.2)
-    check(shot is not None, "the alias shows under the clock (cut short to fit)")
+    check(shot is not None, "the alias shows whole under the clock")
 
     xdotool("mousemove", str(x + 30), str(y + 31))
     pause()
@@ -267,7 +271,7 @@ def names_and_time_shift(s):
     def shifted():
         shot = screenshot("09b-shifted")
         # Inside the keyboard's focus mark, which a dotted line draws round the text.
-        reading["clock"] = read_text(shot, x + 4, y + 25, 52, 12, "0123456789:APM ",
+        reading["clock"] = read_text(shot, x + 4, y + 25, width - 8, 12, "0123456789:APM ",
                                      light_on_dark=True).strip(" :")
         reading["title"] = read_text(shot, x + 2, y + 2, 126, 18, "+-0123456789:Esc ",
                                      on_clock=False, threshold=40)
@@ -290,7 +294,9 @@ def names_and_time_shift(s):
     right_click(x + 30, y + 31)
     wait_for(lambda: other_window(wid))
     xdotool("key", "n")
-    check(wait_for(lambda: main_window(40)) is not None, "names off: 40 high again")
+    plain = wait_for(lambda: main_window(40))
+    check(plain is not None and plain[1][2] == 130, "names off: 130 x 40 again",
+          str(plain and plain[1]))
 
 
 def about_box(s):
