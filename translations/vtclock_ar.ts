@@ -107,7 +107,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>About ...</source>
-        <translation>حول ...</translation>
+        <translation>حول…</translation>
     </message>
     <message>
         <source>Go To %1 Homepage</source>
@@ -171,7 +171,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     <name>vt::TDurationText</name>
     <message>
         <source>same time as here</source>
-        <translation>التوقيت نفسه هنا</translation>
+        <translation>التوقيت نفسه كما هنا</translation>
     </message>
     <message>
         <source>%1 h ahead</source>

@@ -103,7 +103,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
     </message>
     <message>
         <source>About ...</source>
-        <translation>Über ...</translation>
+        <translation>Über…</translation>
     </message>
     <message>
         <source>Go To %1 Homepage</source>
@@ -226,7 +226,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
     </message>
     <message>
         <source>No zone matches “%1”</source>
-        <translation>Keine Zone passt zu „%1“</translation>
+        <translation>Keine Zone für „%1“ gefunden</translation>
     </message>
 </context>
 </TS>

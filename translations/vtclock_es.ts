@@ -103,12 +103,12 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
     </message>
     <message>
         <source>About ...</source>
-        <translation>Acerca de ...</translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <source>Go To %1 Homepage</source>
         <extracomment>%1 is the maker&apos;s name.</extracomment>
-        <translation>Ir a la página de %1</translation>
+        <translation>Ir al sitio web de %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t get TimeZone information</source>
@@ -133,7 +133,7 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
     <message>
         <source>%1, shifted by %2</source>
         <extracomment>What a screen reader says of the window while it shows another time; %2 is the shift, such as +3:00.</extracomment>
-        <translation>%1, hora desplazada %2</translation>
+        <translation>%1, hora desplazada en %2</translation>
     </message>
     <message>
         <source>No private folder could be had for this clock&apos;s single-instance name, so another start of the clock will open a second window on the same settings file.</source>

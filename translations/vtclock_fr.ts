@@ -25,7 +25,7 @@
         <source>No web browser could be started. The address is:
 
 %1</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est&#xa0;:
+        <translation>Aucun navigateur web n’a pu être lancé. L’adresse est&#xa0;:
 
 %1</translation>
     </message>
@@ -49,7 +49,7 @@
         <source>HINT: to see the date, <byte value="xd"/>
 press left mouse button on the clock</source>
         <translation>ASTUCE&#xa0;: pour voir la date, maintenez le bouton<byte value="xd"/>
-gauche de la souris sur l&apos;horloge</translation>
+gauche de la souris enfoncé sur l’horloge</translation>
     </message>
 </context>
 <context>
@@ -60,11 +60,11 @@ gauche de la souris sur l&apos;horloge</translation>
 %2
 
 They are kept while the clock runs, and saving is tried again at the next change.</source>
-        <translation>Les horloges n&apos;ont pas pu être enregistrées dans %1.
+        <translation>Les horloges n’ont pas pu être enregistrées dans %1.
 
 %2
 
-Elles sont conservées tant que le programme tourne, et l&apos;enregistrement sera retenté à la prochaine modification.</translation>
+Elles sont conservées tant que le programme est ouvert, et l’enregistrement sera retenté à la prochaine modification.</translation>
     </message>
     <message>
         <source>The settings file holds %1 clocks; a window shows at most %2. The first %2 are shown, and the others are kept in the file as they are.</source>
@@ -73,8 +73,8 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     <message numerus="yes">
         <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
         <translation>
-            <numerusform>La base des fuseaux horaires a changé depuis l&apos;enregistrement des horloges, et %n horloge n&apos;a pas pu être associée à son fuseau par son nom. Elle affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre&#xa0;: choisissez de nouveau son fuseau avec «&#xa0;Choisir le fuseau horaire&#xa0;».</numerusform>
-            <numerusform>La base des fuseaux horaires a changé depuis l&apos;enregistrement des horloges, et %n horloges n&apos;ont pas pu être associées à leur fuseau par leur nom. Chacune affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre&#xa0;: choisissez de nouveau son fuseau avec «&#xa0;Choisir le fuseau horaire&#xa0;».</numerusform>
+            <numerusform>La base des fuseaux horaires a changé depuis l’enregistrement des horloges, et %n horloge n’a pas pu être associée à son fuseau par son nom. Elle affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre&#xa0;: choisissez de nouveau son fuseau avec «&#xa0;Choisir le fuseau horaire&#xa0;».</numerusform>
+            <numerusform>La base des fuseaux horaires a changé depuis l’enregistrement des horloges, et %n horloges n’ont pas pu être associées à leur fuseau par leur nom. Chacune affiche maintenant le fuseau situé à sa position enregistrée, qui peut en être un autre&#xa0;: choisissez de nouveau son fuseau avec «&#xa0;Choisir le fuseau horaire&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
@@ -95,7 +95,7 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>&amp;Remove clock</source>
-        <translation>&amp;Supprimer l&apos;horloge</translation>
+        <translation>&amp;Supprimer l’horloge</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -103,7 +103,7 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>About ...</source>
-        <translation>À propos ...</translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <source>Go To %1 Homepage</source>
@@ -112,7 +112,7 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>Couldn&apos;t get TimeZone information</source>
-        <translation>Impossible d&apos;obtenir les informations de fuseau horaire</translation>
+        <translation>Impossible d’obtenir les informations de fuseau horaire</translation>
     </message>
     <message>
         <source>Local time</source>
@@ -120,11 +120,11 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>
-        <translation>Les horloges ont été modifiées en dehors de cette fenêtre depuis qu&apos;elle les a lues&#xa0;: par une autre copie de %1, ou directement dans le fichier %2. La fenêtre affiche maintenant les horloges telles qu&apos;elles y sont enregistrées&#xa0;; sa propre dernière modification n&apos;a pas été enregistrée.</translation>
+        <translation>Les horloges ont été modifiées en dehors de cette fenêtre depuis qu’elle les a lues&#xa0;: par une autre instance de %1, ou directement dans le fichier %2. La fenêtre affiche maintenant les horloges telles qu’elles y sont enregistrées&#xa0;; sa propre dernière modification n’a pas été enregistrée.</translation>
     </message>
     <message>
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
-        <translation>Une autre copie de %1 a repris ces horloges. Cette copie se ferme sans enregistrer&#xa0;; l&apos;autre passe au premier plan.</translation>
+        <translation>Une autre instance de %1 a repris ces horloges. Cette instance se ferme sans enregistrer&#xa0;; l’autre passe au premier plan.</translation>
     </message>
     <message>
         <source>Show &amp;names</source>
@@ -156,11 +156,11 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     </message>
     <message>
         <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>Le fuseau %1 ne figure pas dans la base des fuseaux horaires de ce système. L&apos;horloge est conservée jusqu&apos;au retour du fuseau.</translation>
+        <translation>Le fuseau %1 ne figure pas dans la base des fuseaux horaires de ce système. L’horloge est conservée jusqu’au retour du fuseau.</translation>
     </message>
     <message>
         <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
-        <translation>Le fichier du fuseau %1 est illisible. L&apos;horloge affichera de nouveau l&apos;heure dès que possible.</translation>
+        <translation>Le fichier du fuseau %1 est illisible. L’horloge affichera de nouveau l’heure dès que possible.</translation>
     </message>
 </context>
 <context>
@@ -191,7 +191,7 @@ Elles sont conservées tant que le programme tourne, et l&apos;enregistrement se
     <name>vt::TSettingsStore</name>
     <message>
         <source>The file could not be read at start, so it is not replaced.</source>
-        <translation>Le fichier n&apos;a pas pu être lu au démarrage&#x202f;; il n&apos;est donc pas remplacé.</translation>
+        <translation>Le fichier n’a pas pu être lu au démarrage&#x202f;; il n’est donc pas remplacé.</translation>
     </message>
     <message>
         <source>The file is write-protected.</source>

@@ -103,7 +103,7 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
     </message>
     <message>
         <source>About ...</source>
-        <translation>Informazioni ...</translation>
+        <translation>Informazioni…</translation>
     </message>
     <message>
         <source>Go To %1 Homepage</source>

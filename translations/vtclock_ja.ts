@@ -25,7 +25,7 @@
         <source>No web browser could be started. The address is:
 
 %1</source>
-        <translation>Web ブラウザーを起動できませんでした。アドレス:
+        <translation>Web ブラウザーを起動できませんでした。アドレス：
 
 %1</translation>
     </message>
@@ -48,7 +48,7 @@
     <message>
         <source>HINT: to see the date, <byte value="xd"/>
 press left mouse button on the clock</source>
-        <translation>ヒント: 時計の上でマウスの左ボタンを<byte value="xd"/>
+        <translation>ヒント：時計の上でマウスの左ボタンを<byte value="xd"/>
 押している間、日付を表示します</translation>
     </message>
 </context>
@@ -102,7 +102,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>About ...</source>
-        <translation>バージョン情報...</translation>
+        <translation>バージョン情報…</translation>
     </message>
     <message>
         <source>Go To %1 Homepage</source>
@@ -155,7 +155,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>タイムゾーン %1 はこのシステムのタイムゾーン データベースにありません。戻ったときのために時計は保持されます。</translation>
+        <translation>タイムゾーン %1 はこのシステムのタイムゾーン データベースにありません。タイムゾーンが戻るまで、この時計はそのまま残します。</translation>
     </message>
     <message>
         <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
@@ -171,19 +171,19 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>%1 h ahead</source>
         <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
-        <translation>%1 時間進んでいる</translation>
+        <translation>%1 時間進み</translation>
     </message>
     <message>
         <source>%1 h %2 min ahead</source>
-        <translation>%1 時間 %2 分進んでいる</translation>
+        <translation>%1 時間 %2 分進み</translation>
     </message>
     <message>
         <source>%1 h behind</source>
-        <translation>%1 時間遅れている</translation>
+        <translation>%1 時間遅れ</translation>
     </message>
     <message>
         <source>%1 h %2 min behind</source>
-        <translation>%1 時間 %2 分遅れている</translation>
+        <translation>%1 時間 %2 分遅れ</translation>
     </message>
 </context>
 <context>
@@ -194,7 +194,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>The file is write-protected.</source>
-        <translation>ファイルは書き込み禁止です。</translation>
+        <translation>このファイルは読み取り専用です。</translation>
     </message>
     <message>
         <source>The file is a link to a file of another user, so it is neither read nor replaced.</source>

@@ -103,12 +103,12 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
     </message>
     <message>
         <source>About ...</source>
-        <translation>Sobre ...</translation>
+        <translation>Sobre…</translation>
     </message>
     <message>
         <source>Go To %1 Homepage</source>
         <extracomment>%1 is the maker&apos;s name.</extracomment>
-        <translation>Ir para a página da %1</translation>
+        <translation>Ir para o site da %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t get TimeZone information</source>
@@ -167,7 +167,7 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
     <name>vt::TDurationText</name>
     <message>
         <source>same time as here</source>
-        <translation>mesmo horário daqui</translation>
+        <translation>mesmo horário que aqui</translation>
     </message>
     <message>
         <source>%1 h ahead</source>

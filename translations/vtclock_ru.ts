@@ -68,7 +68,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>The settings file holds %1 clocks; a window shows at most %2. The first %2 are shown, and the others are kept in the file as they are.</source>
-        <translation>Файл настроек содержит часов: %1; окно показывает не более %2. Показаны первые %2, остальные сохраняются в файле без изменений.</translation>
+        <translation>В файле настроек часов: %1, а в окне помещается не более %2. Показаны первые %2, остальные сохранены в файле без изменений.</translation>
     </message>
     <message numerus="yes">
         <source>The zone database has changed since the clocks were saved, and %n clock(s) could not be matched to their zone by name. Each shows the zone now at its saved position, which may be another zone: choose its zone again with &quot;Select TimeZone&quot;.</source>
@@ -104,7 +104,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>About ...</source>
-        <translation>О программе ...</translation>
+        <translation>О программе…</translation>
     </message>
     <message>
         <source>Go To %1 Homepage</source>
@@ -121,11 +121,11 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>
-        <translation>Часы были изменены вне этого окна после того, как оно их прочитало: другой копией %1 или прямо в файле %2. Теперь окно показывает часы так, как они там сохранены; его последнее изменение не сохранено.</translation>
+        <translation>Часы были изменены вне этого окна после того, как оно их прочитало: другим экземпляром %1 или прямо в файле %2. Теперь окно показывает часы так, как они там сохранены; его последнее изменение не сохранено.</translation>
     </message>
     <message>
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
-        <translation>Другая копия %1 взяла эти часы на себя. Эта копия закрывается без сохранения; другая выводится на передний план.</translation>
+        <translation>Другой экземпляр %1 взял эти часы на себя. Этот экземпляр закрывается без сохранения; другой выводится на передний план.</translation>
     </message>
     <message>
         <source>Show &amp;names</source>
@@ -168,7 +168,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     <name>vt::TDurationText</name>
     <message>
         <source>same time as here</source>
-        <translation>то же время, что здесь</translation>
+        <translation>то же время, что и здесь</translation>
     </message>
     <message>
         <source>%1 h ahead</source>

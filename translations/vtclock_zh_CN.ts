@@ -102,7 +102,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>About ...</source>
-        <translation>关于...</translation>
+        <translation>关于…</translation>
     </message>
     <message>
         <source>Go To %1 Homepage</source>
@@ -119,11 +119,11 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>The clocks were changed outside this window since it read them: by another copy of %1, or in the file %2 itself. The window now shows the clocks as saved there; its own last change was not saved.</source>
-        <translation>自此窗口读取时钟以来，时钟已在窗口之外被更改：由 %1 的另一个副本，或直接在文件 %2 中。窗口现在显示其中保存的时钟；本窗口最后的更改未保存。</translation>
+        <translation>自此窗口读取时钟以来，时钟已在窗口之外被更改：由另一个 %1 实例，或直接在文件 %2 中。窗口现在显示其中保存的时钟；本窗口最后的更改未保存。</translation>
     </message>
     <message>
         <source>Another copy of %1 has taken over these clocks. This copy closes without saving; the other one comes to the front.</source>
-        <translation>%1 的另一个副本已接管这些时钟。此副本将不保存而关闭；另一个副本将显示在前面。</translation>
+        <translation>另一个 %1 实例已接管这些时钟。此实例将不保存而关闭；另一个实例将显示在前面。</translation>
     </message>
     <message>
         <source>Show &amp;names</source>
@@ -155,7 +155,7 @@ They are kept while the clock runs, and saving is tried again at the next change
     </message>
     <message>
         <source>The zone %1 is not in this system&apos;s zone database. The clock is kept for when it is back.</source>
-        <translation>此系统的时区数据库中没有时区 %1。时钟会保留，待其恢复后使用。</translation>
+        <translation>此系统的时区数据库中没有时区 %1。该时钟会保留下来，时区恢复后继续显示时间。</translation>
     </message>
     <message>
         <source>The zone file of %1 cannot be read. The clock shows the time again once it can.</source>
@@ -171,19 +171,19 @@ They are kept while the clock runs, and saving is tried again at the next change
     <message>
         <source>%1 h ahead</source>
         <extracomment>How far a clock is from local time; %1 hours, %2 minutes.</extracomment>
-        <translation>快 %1 小时</translation>
+        <translation>早 %1 小时</translation>
     </message>
     <message>
         <source>%1 h %2 min ahead</source>
-        <translation>快 %1 小时 %2 分钟</translation>
+        <translation>早 %1 小时 %2 分钟</translation>
     </message>
     <message>
         <source>%1 h behind</source>
-        <translation>慢 %1 小时</translation>
+        <translation>晚 %1 小时</translation>
     </message>
     <message>
         <source>%1 h %2 min behind</source>
-        <translation>慢 %1 小时 %2 分钟</translation>
+        <translation>晚 %1 小时 %2 分钟</translation>
     </message>
 </context>
 <context>
