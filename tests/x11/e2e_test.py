@@ -442,10 +442,49 @@ def a_kill_loses_nothing(s):
     check(s.process.wait(5) == 0, "SIGTERM ends it cleanly")
 
 
+def a_place_names_a_clock_without_alias(s):
+    """A clock given a zone with nothing typed is named by its place under it, not by
+    the row's "(UTC+05:30) …"."""
+    found = s.start()
+    if not check(found is not None, "started once more"):
+        return
+    wid, (x, y) = found[0], found[1][:2]
+    right_click(x + 90, y + 31)  # the local clock, right of the one added before
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "a")
+    wait_for(lambda: (main_window() or (0, (0, 0, 0, 0)))[1][2] == 190)
+    right_click(x + 30, y + 31)  # the new clock, at the left end
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "s")
+    dialog = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name",
+                                  "^TimeZone Selection$"))
+    if not check(bool(dialog), "its zone dialog opens"):
+        return
+    pause(0.3)
+    xdotool("type", "Test/Kolkata")  # the search field, the alias left as it is
+    pause(0.3)
+    xdotool("key", "Return")
+    wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
+                             "^TimeZone Selection$"))
+    right_click(x + 30, y + 31)
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "n")  # "Show &names"
+    named = wait_for(lambda: main_window(54))
+    if check(named is not None, "names show"):
+        width = named[1][2] - 70 - 60 - 10  # the new clock; the others about their own
+        shot = wait_for(lambda: (lambda p: p if "Kolkata" in read_text(
+            p, x + 1, y + 40, max(width, 40), 14,
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz()+:0123456789 ",
+            on_clock=False) else None)(screenshot("12-place-name")), 4, every=0.2)
+        check(shot is not None, "a clock without an alias is named by its place")
+    s.process.terminate()
+    s.process.wait(5)
+
+
 STEPS = (add_clock, choose_zone_by_keyboard, tooltip_and_date, twelve_hour_display,
          names_and_time_shift, about_box,
          dragging, fixed_size, close_saves, restart_restores, second_start_comes_to_front,
-         a_kill_loses_nothing)
+         a_kill_loses_nothing, a_place_names_a_clock_without_alias)
 
 
 def main():
