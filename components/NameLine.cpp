@@ -35,8 +35,8 @@ void TNameLine::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (FRule) {
         QPainter painter(this);
-        const int x = layoutDirection() == Qt::RightToLeft ? 0 : width() - 1;
-        painter.fillRect(QRect(x, 2, 1, height() - 4), palette().color(QPalette::Mid));
+        // At the right end whatever the text's direction: the row runs left to right.
+        painter.fillRect(QRect(width() - 1, 2, 1, height() - 4), palette().color(QPalette::Mid));
     }
 }
 

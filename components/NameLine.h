@@ -1,6 +1,6 @@
 // A one-line label under a clock: its name, with an optional marker after it (the day
 // the clock is in, when that is not the local clock's) set apart by a wide space, and a
-// rule at its trailing edge where another clock's line follows. Too long a name is
+// rule at its right end where another clock's line follows. Too long a name is
 // elided, and the whole text is the label's tooltip. It reads in the application's
 // direction.
 #pragma once
