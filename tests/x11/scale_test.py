@@ -2,9 +2,10 @@
 """The clock on a scaled desktop: at device pixel ratios 1, 1.25, 1.5, 2 and 3, and with
 the Xft.dpi a HiDPI desktop sets, the window rests (a handful of configure events and
 wake-ups over two seconds, not thousands), is as large on the screen as the ratio makes
-it, lies wholly on a small screen, and a saved place at the screen's far corner comes
-back inside it, at that corner. Run inside with-x-server.sh with
-a small screen (VTCLOCK_SCREEN=640x400x24). Usage: scale_test.py VTCLOCK ZONEINFO"""
+it, lies wholly on a small screen, a saved place at the screen's far corner comes back
+inside it, at that corner, and a long name widens its clock alike at 1 and 2. Run inside
+with-x-server.sh with a small screen (VTCLOCK_SCREEN=640x400x24).
+Usage: scale_test.py VTCLOCK ZONEINFO"""
 import subprocess
 import sys
 import time
@@ -91,6 +92,30 @@ def try_scale(program, label, env, saved_window, ratio=None):
     process.wait(10)
 
 
+def names_width(program, ratio):
+    """The window's width with names shown at `ratio`, in the program's own pixels."""
+    program.write_window_state("vtclock window 3\n100 100\n1\n0\n1\n")
+    process = program.start(env=dict(program.env, QT_SCALE_FACTOR=str(ratio)))
+    width = None
+    if program.shows_window(process):
+        window = visible_windows(process.pid)[0]
+        wait_for(lambda: geometry(window)[3] == round(54 * ratio), timeout=5)
+        width = geometry(window)[2] / ratio
+    process.terminate()
+    process.wait(10)
+    return width
+
+
+def names_at_scale_two(program):
+    """A name of sixteen characters widens its clock alike at scale 1 and 2: its text
+    measures the same in the program's pixels, so it shows whole at both."""
+    program.write_settings(b"1\r\nF\r\nBureau New York!\r\n")
+    one, two = names_width(program, 1), names_width(program, 2)
+    check(one is not None and two is not None and one > 70 + 60 and abs(one - two) <= 1,
+          "names: a sixteen-character name widens its clock alike at scale 1 and 2",
+          f"{one} and {two} wide")
+
+
 def main():
     vtclock, zoneinfo = sys.argv[1], sys.argv[2]
     with Program(vtclock, zoneinfo) as program:
@@ -100,6 +125,7 @@ def main():
             env = dict(program.env, QT_SCALE_FACTOR=ratio)
             try_scale(program, f"scale {ratio}", env, None, float(ratio))
             try_scale(program, f"scale {ratio}, saved off the screen", env, far_corner)
+        names_at_scale_two(program)
         set_xft_dpi(192)
         try:
             try_scale(program, "Xft.dpi 192", program.env, None)
