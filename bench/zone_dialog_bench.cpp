@@ -166,11 +166,14 @@ BENCHMARK(BM_ZoneDialogPlacesMemory)->Iterations(10)->Unit(benchmark::kMilliseco
 // Everyday searches typed a letter at a time, in several languages and scripts: each
 // keystroke's filter and repaint, as percentiles over all of them.
 void BM_ZoneDialogKeystrokes(benchmark::State& state) {
-    const char* const searches[] = {
-        "new york", "nyc",      "bombay", "st petersburg", "saint petersburg", "münchen",
-        "muenchen", "mailand",  "pékin",  "neu-delhi",     "holland",          "bst",
-        "cest",     "utc+5:30", "北京",   "大阪",          "санкт-петербург",  "пекин",
-        "مكة",      "london",   "sydney", "são paulo",     "ho chi minh",      "reykjavik"};
+    const char* const searches[] = {"new york", "nyc", "bombay", "st petersburg",
+                                    "saint petersburg", "münchen", "muenchen", "mailand", "pékin",
+                                    "neu-delhi", "holland", "bst", "cest", "utc+5:30", "北京",
+                                    "大阪", "санкт-петербург", "пекин", "مكة", "london", "sydney",
+                                    "são paulo", "ho chi minh", "reykjavik",
+                                    // Misspelt: the last letters find little as typed, and names a
+                                    // slip away are looked for.
+                                    "torronto", "copenhagan", "jeruselem", "albuquerqe"};
     vt::TZoneSearch search = BuildSearch();
     vt::TTZSelectDlg dialog(nullptr);
     dialog.SetZones(DisplayNames(), &search);

@@ -160,13 +160,32 @@ void TPlaceTable::Find(std::string_view wanted,
     }
 }
 
-TPlaceMatch TPlaceTable::BestName(std::size_t place, std::string_view wanted) const {
+void TPlaceTable::FindNear(const TSpelling& spelling, const TFound& found) const {
+    for (std::size_t place = 0; place < FPlaces.size(); ++place) {
+        std::string_view folded = FoldedNames(place);
+        std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
+        fields = fields.substr(0, fields.find('\n'));
+        for (bool first = true; !folded.empty(); first = false) {
+            const std::string_view name = NextField(folded, '\t');
+            const std::string_view shown = SplitName(NextField(fields, '\t')).shown;
+            if (NearSpelling(name, spelling)) {
+                found(place, {TMatch::Near, !first && IsCode(shown), shown});
+                break;
+            }
+        }
+    }
+}
+
+std::string_view TPlaceTable::FoldedNames(std::size_t place) const {
     // "\tmunchen\tmuc\tmunich\n" without its first tab and its newline.
     const std::size_t start = FPlaces[place].folded + 1;
     const std::size_t end =
         place + 1 < FPlaces.size() ? FPlaces[place + 1].folded - 1 : FFolded.size() - 1;
-    std::string_view folded = std::string_view(FFolded).substr(start, end - start);
+    return std::string_view(FFolded).substr(start, end - start);
+}
 
+TPlaceMatch TPlaceTable::BestName(std::size_t place, std::string_view wanted) const {
+    std::string_view folded = FoldedNames(place);
     std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
     fields = fields.substr(0, fields.find('\n'));
     TPlaceMatch best;

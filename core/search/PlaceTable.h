@@ -44,6 +44,8 @@ public:
     // zone's lines at most.
     void Find(std::string_view wanted, const std::function<TMatch(std::size_t place)>& needed,
               const TFound& found) const;
+    // Each place with a name near `spelling` (NearSpelling), with that name, as Near.
+    void FindNear(const TSpelling& spelling, const TFound& found) const;
 
 private:
     struct Place {
@@ -62,6 +64,8 @@ private:
     std::size_t PlaceAt(std::size_t at, std::size_t first, std::size_t end) const;
     void Read();
     TPlaceMatch BestName(std::size_t place, std::string_view wanted) const;
+    // The place's folded names, tab between them.
+    std::string_view FoldedNames(std::size_t place) const;
 
     std::string FOwned;
     std::shared_ptr<const void> FKeeper;

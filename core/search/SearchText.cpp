@@ -1,6 +1,7 @@
 #include "core/search/SearchText.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #if defined(__SSE2__)
@@ -8,6 +9,7 @@
 #endif
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "core/search/UnicodeFold.h"
 
@@ -105,6 +107,90 @@ std::size_t FindText(std::string_view text, std::string_view wanted, std::size_t
     }
 #endif
     return text.find(wanted, from);
+}
+
+namespace {
+
+// The code point at `at` in UTF-8 text, and `at` moved past it; a byte that starts no
+// sequence counts as one.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 1;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && at + k < text.size(); ++k) {
+        point = (point << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    }
+    at += length;
+    return point;
+}
+
+}  // namespace
+
+TSpelling SpellingOf(std::string_view wanted) {
+    TSpelling spelling;
+    for (std::size_t at = 0; at < wanted.size();) {
+        spelling.letters.push_back(NextCodePoint(wanted, at));
+    }
+    const std::size_t letters = spelling.letters.size();
+    spelling.slips = letters >= 8 ? 2 : letters >= 4 ? 1 : 0;
+    return spelling;
+}
+
+bool NearSpelling(std::string_view name, const TSpelling& spelling) {
+    // No names are this long; a bound keeps the work on the stack.
+    constexpr std::size_t kLongest = 64;
+    const int most = spelling.slips;
+    const std::u32string& wanted = spelling.letters;
+    // A letter is one to four bytes: a name far longer or shorter cannot be near.
+    if (most == 0 || wanted.size() + most > kLongest || name.size() + most < wanted.size() ||
+        name.size() > 4 * (wanted.size() + most)) {
+        return false;
+    }
+    // People rarely miss a name's first letter: a name that starts otherwise (unless by
+    // its first two swapped) is passed over, which spares the comparison for most.
+    std::size_t first = 0;
+    const char32_t head = NextCodePoint(name, first);
+    if (head != wanted[0] && (wanted.size() < 2 || head != wanted[1])) {
+        return false;
+    }
+    std::array<char32_t, kLongest> letters{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < name.size() && n < kLongest; ++n) {
+        letters[n] = NextCodePoint(name, i);
+    }
+    const auto m = static_cast<int>(wanted.size());
+    if (static_cast<int>(n) - m > most || m - static_cast<int>(n) > most) {
+        return false;
+    }
+    // Optimal string alignment distance, three rows, given up once a row exceeds `most`.
+    std::array<int, kLongest + 1> before{}, previous{}, current{};
+    for (int j = 0; j <= m; ++j) {
+        previous[j] = j;
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        current[0] = static_cast<int>(i);
+        int least = current[0];
+        for (int j = 1; j <= m; ++j) {
+            const int cost = letters[i - 1] == wanted[j - 1] ? 0 : 1;
+            int d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && letters[i - 1] == wanted[j - 2] &&
+                letters[i - 2] == wanted[j - 1]) {
+                d = std::min(d, before[j - 2] + 1);
+            }
+            current[j] = d;
+            least = std::min(least, d);
+        }
+        if (least > most) {
+            return false;
+        }
+        std::swap(before, previous);
+        std::swap(previous, current);
+    }
+    return previous[m] <= most;
 }
 
 TMatch Classify(std::string_view name, std::string_view wanted) {

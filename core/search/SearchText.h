@@ -26,8 +26,23 @@ bool StartsWord(std::string_view folded, std::size_t at);
 // than std::string_view::find over a long text when the first letter is a common one.
 std::size_t FindText(std::string_view text, std::string_view wanted, std::size_t from = 0);
 
-// How well a folded name matches what was typed, best first.
-enum class TMatch : std::uint8_t { Exact, WordStart, Inside, None };
+// How well a folded name matches what was typed, best first. Near: the whole name is a
+// misspelling away (see NearSpelling), which only a search with few better matches asks.
+enum class TMatch : std::uint8_t { Exact, WordStart, Inside, Near, None };
 TMatch Classify(std::string_view name, std::string_view wanted);
+
+// What was typed, folded, as a tolerant match reads it: its letters (code points, so
+// that a letter of any script counts one) and how many slips it may hold: one in 4 to 7
+// letters, two from 8 on, none in fewer.
+struct TSpelling {
+    std::u32string letters;
+    int slips = 0;
+};
+TSpelling SpellingOf(std::string_view wanted);
+
+// Whether the folded `name` is within `spelling.slips` edits of it: a letter added, left
+// out or replaced, or two neighbours swapped, each one edit; the first letter as typed
+// (or swapped with the second).
+bool NearSpelling(std::string_view name, const TSpelling& spelling);
 
 }  // namespace vt

@@ -146,6 +146,37 @@ void TZoneSearch::FindPlaces(std::string_view wanted, std::vector<Best>& best) c
         offer);
 }
 
+void TZoneSearch::FindNear(std::string_view wanted, std::vector<Best>& best) const {
+    // Misspellings are looked for only where what was typed finds little as it is: a
+    // name that starts with it is what the user is more likely typing.
+    constexpr std::size_t kFew = 3;
+    const auto good =
+        static_cast<std::size_t>(std::count_if(best.begin(), best.end(), [](const Best& b) {
+            return b.match == TMatch::Exact || b.match == TMatch::WordStart;
+        }));
+    const TSpelling spelling = SpellingOf(wanted);
+    if (good >= kFew || spelling.slips == 0) {
+        return;
+    }
+    for (const Name& name : FNames) {
+        if (best[name.row].match > TMatch::Near && NearSpelling(name.folded, spelling)) {
+            const std::int64_t people =
+                name.kind == TNameKind::City ? name.people : FRowSize[name.row];
+            best[name.row].Offer(
+                {TMatch::Near, IsLesser(name.kind), people, name.kind,
+                 name.kind == TNameKind::Zone ? std::string_view() : std::string_view(name.shown)});
+        }
+    }
+    if (FPlaces) {
+        FPlaces->FindNear(spelling, [&](std::size_t place, const TPlaceMatch& match) {
+            if (const auto row = FPlaceRows[FPlaces->ZoneOf(place)]) {
+                best[*row].Offer({match.match, match.code, FPlaces->PeopleOf(place),
+                                  TNameKind::City, match.shown});
+            }
+        });
+    }
+}
+
 std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {
     const std::string wanted = FoldForSearch(text);
     if (wanted.empty()) {
@@ -183,6 +214,7 @@ std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {
                              TNameKind::Now, offsetNames[row]});
         }
     }
+    FindNear(wanted, best);
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < Rows(); ++row) {
         if (best[row].match != TMatch::None) {

@@ -66,10 +66,11 @@ public:
     void ClearNow(std::size_t row);
 
     // The rows that match, best first: an exact name before a word that starts with
-    // the text before the text anywhere inside; among equals a place's name, zone or
-    // country before an airport code, an abbreviation or a country the zone only
-    // shares; then the bigger place (for a zone's own names, its biggest), the kind of
-    // name, catalogue order. Empty text: nothing.
+    // the text before the text anywhere inside before, where those are few, a whole
+    // name a misspelling away (one slip in 4 to 7 letters, two from 8); among equals a
+    // place's name, zone or country before an airport code, an abbreviation or a
+    // country the zone only shares; then the bigger place (for a zone's own names, its
+    // biggest), the kind of name, catalogue order. Empty text: nothing.
     std::vector<TZoneHit> Find(std::string_view text) const;
 
 private:
@@ -90,6 +91,8 @@ private:
     void AddFolded(std::size_t row, std::string folded, std::string_view name, TNameKind kind,
                    std::int64_t people);
     void FindPlaces(std::string_view wanted, std::vector<Best>& best) const;
+    // Names a misspelling away, where the search found few better.
+    void FindNear(std::string_view wanted, std::vector<Best>& best) const;
 
     std::vector<Name> FNames;
     std::unordered_set<std::string> FSeen;  // row and folded name

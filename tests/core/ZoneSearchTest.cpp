@@ -225,6 +225,61 @@ TEST_F(ZoneSearchTest, FindsZonesByWhatPeopleCallThem) {
     }
 }
 
+// A name a slip or two away, where what was typed finds little as it is: one edit in 4
+// to 7 letters, two from 8 (a swap of neighbours is one), in every script; after every
+// name that holds the text as typed.
+TEST_F(ZoneSearchTest, FindsAMisspeltNameWhereLittleElseMatches) {
+    struct Case {
+        const char* query;
+        Zones first;
+    };
+    const Case cases[] = {
+        {"Amsterdm", {"Europe/Amsterdam"}},
+        {"Torkyo", {"Asia/Tokyo"}},
+        {"Pheonix", {"America/Phoenix"}},
+        {"Shangai", {"Asia/Shanghai — Shangai"}},  // a spelling the table knows: exact
+        {"Melborne", {"Australia/Melbourne"}},
+        {"Beijng", {"Asia/Shanghai — Beijing"}},
+        {"Jeruselem", {}},  // no Jerusalem in this catalogue or table sample
+        {"Москваа", {"Europe/Moscow — Москва"}},
+        {"Indianapolsi", {"America/Indiana/Indianapolis"}},
+        {"Tokoy", {"Asia/Tokyo"}},
+        // Too short to guess at, or too far off.
+        {"Rme", {}},
+        {"Amstrdm", {}},
+        {"Londonderryxx", {}},
+    };
+    for (const Case& c : cases) {
+        const Zones found = Find(c.query);
+        const Zones first(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                             found.size(), c.first.size())));
+        EXPECT_EQ(first, c.first) << c.query;
+        if (c.first.empty()) {
+            EXPECT_TRUE(found.empty()) << c.query << ": " << (found.empty() ? "" : found.front());
+        }
+    }
+    // Where the text as typed finds names, those come first: "rome" is Rome, not a near
+    // "roma" or "home".
+    EXPECT_EQ(Find("rome").front(), "Europe/Rome");
+}
+
+TEST(SearchText, CountsSlipsAsEditsOfLetters) {
+    struct Case {
+        const char* name;
+        const char* wanted;
+        bool near;
+    };
+    for (const Case& c :
+         {Case{"amsterdam", "amsterdm", true}, Case{"amsterdam", "amstredam", true},
+          Case{"amsterdam", "amsetrdma", true}, Case{"amsterdam", "amstrdm", false},
+          Case{"москва", "моксва", true}, Case{"москва", "мсква", true},
+          Case{"tokyo", "tokyo", true}, Case{"rome", "rom", false},
+          Case{"philippines", "phillipines", true}, Case{"cincinnati", "cincinatti", true},
+          Case{"los angeles", "los angles", true}, Case{"buenos aires", "buenos aries", true}}) {
+        EXPECT_EQ(NearSpelling(c.name, SpellingOf(c.wanted)), c.near) << c.name << " " << c.wanted;
+    }
+}
+
 TEST_F(ZoneSearchTest, FindsNamesInTheUsersLanguage) {
     EXPECT_EQ(Find("tokio", "de_DE").front(), "Asia/Tokyo — Tokio");
     EXPECT_EQ(Find("vereinigtes königreich", "de_DE.UTF-8").front(),

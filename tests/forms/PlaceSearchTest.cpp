@@ -111,6 +111,10 @@ TEST_F(PlaceSearch, EnterTakesThePlaceByAnyNameInAnyLanguage) {
         {"en_GB", "bst", "Europe/London"},  // in winter
         {"de_DE", "cest", "Europe/Berlin"},
         {"es_ES", "barcelona", "Europe/Madrid"},
+        // A slip of the keyboard still finds the place.
+        {"en_US", "Amsterdm", "Europe/Amsterdam"},
+        {"es_ES", "Barcelnoa", "Europe/Madrid"},
+        {"ru_RU", "Моксва", "Europe/Moscow"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Take(c.locale, QString::fromUtf8(c.typed)), c.zone)
