@@ -127,6 +127,17 @@ protected:
         return search;
     }
 
+    // The first rows the search lists for `query` are `first`; none at all where
+    // `first` is empty.
+    void ExpectFirst(const std::string& query, const std::vector<std::string>& first) {
+        const std::vector<std::string> found = Find(query);
+        const auto shown = static_cast<std::ptrdiff_t>(std::min(found.size(), first.size()));
+        EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + shown), first) << query;
+        if (first.empty()) {
+            EXPECT_TRUE(found.empty()) << query << ": " << (found.empty() ? "" : found.front());
+        }
+    }
+
     // What the search lists for `query`: zone names, best first, each with what matched.
     std::vector<std::string> Find(const std::string& query, const std::string& locale = "en_US") {
         auto built = searches.find(locale);
@@ -215,13 +226,7 @@ TEST_F(ZoneSearchTest, FindsZonesByWhatPeopleCallThem) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        const Zones found = Find(c.query);
-        const Zones first(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                             found.size(), c.first.size())));
-        EXPECT_EQ(first, c.first) << c.query;
-        if (c.first.empty()) {
-            EXPECT_TRUE(found.empty()) << c.query;
-        }
+        ExpectFirst(c.query, c.first);
     }
 }
 
@@ -250,13 +255,7 @@ TEST_F(ZoneSearchTest, FindsAMisspeltNameWhereLittleElseMatches) {
         {"Londonderryxx", {}},
     };
     for (const Case& c : cases) {
-        const Zones found = Find(c.query);
-        const Zones first(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                             found.size(), c.first.size())));
-        EXPECT_EQ(first, c.first) << c.query;
-        if (c.first.empty()) {
-            EXPECT_TRUE(found.empty()) << c.query << ": " << (found.empty() ? "" : found.front());
-        }
+        ExpectFirst(c.query, c.first);
     }
     // Where the text as typed finds names, those come first: "rome" is Rome, not a near
     // "roma" or "home".
