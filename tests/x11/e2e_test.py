@@ -112,14 +112,15 @@ class Session:
                                         YELLOW), 3, every=0.1)
         return found
 
-    def clock_reads(self, charset, expected, name, timeout=4):
+    def clock_reads(self, charset, expected, name, timeout=4, width=60):
         """The added clock's text once it reads one of `expected` (the screen catches up
-        within a tick), else its last reading; each reading's screenshot is kept."""
+        within a tick), else its last reading; each reading's screenshot is kept. The
+        clock is `width` wide: wider than 60 while names show."""
         reading = {}
 
         def matches():
             shot = screenshot(name)
-            reading["text"] = read_text(shot, self.x + 2, self.y + 24, 56, 14, charset)
+            reading["text"] = read_text(shot, self.x + 2, self.y + 24, width - 4, 14, charset)
             return reading["text"] in expected
         wait_for(matches, timeout, every=0.1)
         return reading["text"]
@@ -288,7 +289,7 @@ def names_and_time_shift(s):
 
     xdotool("click", "2")  # a middle click: back to now
     now = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p")}
-    text = s.clock_reads("0123456789:APM ", now, "09c-back-to-now")
+    text = s.clock_reads("0123456789:APM ", now, "09c-back-to-now", width=width)
     check(text in now, "a middle click brings the present back", text)
 
     right_click(x + 30, y + 31)
