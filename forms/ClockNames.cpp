@@ -160,13 +160,18 @@ void TClockRow::ShowDays() {
     const SYSTEMTIME utc = source.GetSystemTime();
     const SYSTEMTIME local = source.GetLocalTime();
     const std::optional<std::int64_t> here = DayOf(*FLocalClock, utc, local);
+    bool changed = false;
     for (const TAddedClock& added : FClocks) {
         if (added.name != nullptr) {
             const std::optional<std::int64_t> there = DayOf(*added.clock, utc, local);
-            added.name->SetMarker(here && there ? DayMarker(*there - *here) : QString());
+            const QString marker = here && there ? DayMarker(*there - *here) : QString();
+            changed = changed || marker != added.name->Marker();
+            added.name->SetMarker(marker);
         }
     }
-    FitWidths();  // a marker that came or went may change a clock's width
+    if (changed) {
+        FitWidths();  // a marker that came or went may change a clock's width
+    }
 }
 
 void TClockRow::ShowOffsets() {

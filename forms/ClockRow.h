@@ -7,7 +7,6 @@
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -95,7 +95,10 @@ TClockForm::TClockForm(TClockFormSetup setup)
     Loaded();
 }
 
-TClockForm::~TClockForm() = default;
+TClockForm::~TClockForm() {
+    // The clocks first: while a preview lasts they read the time shift's source.
+    delete FRow;
+}
 
 void TClockForm::CreatePopup() {
     Popup = new QMenu(this);

@@ -6,9 +6,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 #include <chrono>
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 

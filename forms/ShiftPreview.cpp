@@ -63,10 +63,11 @@ void TClockForm::ShowShift(std::chrono::minutes shift) {
     const QString product = QStringLiteral("Vantri.Clock");
     // The shift, and the key that brings the present back.
     const QString back = QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText);
-    Label1->setText(shifted ? ShiftText(shift) + QStringLiteral(" \u00B7 ") + back : product);
+    const QString shiftText = ShiftText(shift);
+    Label1->setText(shifted ? shiftText + QStringLiteral(" \u00B7 ") + back : product);
     //: What a screen reader says of the window while it shows another time; %2 is the
     //: shift, such as +3:00.
-    setAccessibleName(shifted ? tr("%1, shifted by %2").arg(product, ShiftText(shift)) : product);
+    setAccessibleName(shifted ? tr("%1, shifted by %2").arg(product, shiftText) : product);
     FRow->ShowMoment(FTimeShift->Source(), shifted);
 }
 

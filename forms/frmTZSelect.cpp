@@ -19,11 +19,9 @@
 namespace vt {
 
 namespace {
+
 // Where a row found by a place's name keeps that name.
 constexpr int kPlaceRole = Qt::UserRole + 1;
-}  // namespace
-
-namespace {
 
 constexpr int kWidth = 320;
 constexpr int kRowHeight = 21;  // the fields', the label's and the buttons'

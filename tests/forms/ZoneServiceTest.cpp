@@ -35,8 +35,8 @@ TEST_F(ZoneService, PlacesWantedAgainBeforeTheirReadingEndsStay) {
     service.PrepareSearch();
     service.DropUnusedPlaces();
     service.PrepareSearch();
-    QTest::qWait(50);
-    EXPECT_TRUE(service.HoldsPlaces());
+    // However long the reading runs (it ends within the wait here), the places stay.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !service.HoldsPlaces(); }, 3000));
     EXPECT_TRUE(service.Search().HasPlaces());
     service.ReleasePlaces();
     EXPECT_FALSE(service.HoldsPlaces());
