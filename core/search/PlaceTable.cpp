@@ -39,9 +39,26 @@ void AppendFolded(std::string& out, const NameField& name) {
     }
 }
 
-bool IsCode(std::string_view shown) {
-    return shown.size() == 3 &&
-           std::all_of(shown.begin(), shown.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+// "st petersburg" for "saint petersburg": a word people shorten, taken back.
+std::string Unshortened(std::string_view folded) {
+    std::string out;
+    for (std::string_view rest = folded; !rest.empty();) {
+        const std::string_view word = NextField(rest, ' ');
+        out += word == "st" || word == "sankt" ? "saint" : word == "ste" ? "sainte" : word;
+        out += ' ';
+    }
+    return out;
+}
+
+// The first name is the place's own; so is a shortening of it ("St Petersburg").
+TPlaceName NameKind(bool first, std::string_view shown, std::string_view folded,
+                    std::string_view own) {
+    if (first || (folded.size() < own.size() && Unshortened(folded) == Unshortened(own))) {
+        return TPlaceName::Own;
+    }
+    const bool code = shown.size() == 3 && std::all_of(shown.begin(), shown.end(),
+                                                       [](char c) { return c >= 'A' && c <= 'Z'; });
+    return code ? TPlaceName::Code : TPlaceName::Alternate;
 }
 
 }  // namespace
@@ -63,6 +80,7 @@ void TPlaceTable::Read() {
     FFolded.reserve(FText.size());
     FPlaces.reserve(static_cast<std::size_t>(std::count(FText.begin(), FText.end(), '\n')) + 1);
     std::unordered_map<std::string_view, std::uint32_t> zoneIds;
+    std::unordered_map<std::string_view, std::uint32_t> whereIds;
     for (std::string_view rest = FText; !rest.empty();) {
         std::string_view line = NextField(rest, '\n');
         if (line.empty() || line.front() == '#') {
@@ -70,6 +88,7 @@ void TPlaceTable::Read() {
         }
         const std::string_view zone = NextField(line, '\t');
         const std::string_view peopleField = NextField(line, '\t');
+        const std::string_view where = NextField(line, '\t');
         const char* const peopleEnd = peopleField.data() + peopleField.size();
         std::int64_t people = 0;
         const auto [end, error] = std::from_chars(peopleField.data(), peopleEnd, people);
@@ -81,6 +100,11 @@ void TPlaceTable::Read() {
         if (added) {
             FZones.emplace_back(zone);
         }
+        const auto [whereId, newWhere] =
+            whereIds.try_emplace(where, static_cast<std::uint32_t>(FWheres.size()));
+        if (newWhere) {
+            FWheres.push_back(where);
+        }
         if (FRuns.empty() || FPlaces.back().zone != id->second) {
             const auto place = static_cast<std::uint32_t>(FPlaces.size());
             FRuns.push_back({place, place});
@@ -88,7 +112,7 @@ void TPlaceTable::Read() {
         ++FRuns.back().end;
         FPlaces.push_back({static_cast<std::uint32_t>(FFolded.size()),
                            static_cast<std::uint32_t>(line.data() - FText.data()), people,
-                           id->second});
+                           id->second, whereId->second});
         for (std::string_view names = line; !names.empty();) {
             FFolded += '\t';
             AppendFolded(FFolded, SplitName(NextField(names, '\t')));
@@ -165,15 +189,62 @@ void TPlaceTable::FindNear(const TSpelling& spelling, const TFound& found) const
         std::string_view folded = FoldedNames(place);
         std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
         fields = fields.substr(0, fields.find('\n'));
+        const std::string_view own = folded.substr(0, folded.find('\t'));
         for (bool first = true; !folded.empty(); first = false) {
             const std::string_view name = NextField(folded, '\t');
             const std::string_view shown = SplitName(NextField(fields, '\t')).shown;
             if (NearSpelling(name, spelling)) {
-                found(place, {TMatch::Near, !first && IsCode(shown), shown});
+                found(place, {TMatch::Near, NameKind(first, shown, name, own), shown});
                 break;
             }
         }
     }
+}
+
+bool TPlaceTable::IsRegion(std::size_t place) const {
+    const std::string_view where = WhereOf(place);
+    return !where.empty() && where.front() == '@' && where.find('.') != std::string_view::npos;
+}
+
+bool TPlaceTable::IsCountry(std::size_t place) const {
+    const std::string_view where = WhereOf(place);
+    return !where.empty() && where.front() == '@' && where.find('.') == std::string_view::npos;
+}
+
+bool TPlaceTable::IsIn(std::size_t place, std::size_t area) const {
+    std::string_view where = WhereOf(place);
+    std::string_view covered = WhereOf(area);
+    if (covered.empty() || covered.front() != '@' || place == area) {
+        return false;
+    }
+    covered.remove_prefix(1);
+    if (!where.empty() && where.front() == '@') {
+        where.remove_prefix(1);
+    }
+    // A country covers "ES.60"; a region only itself.
+    return where == covered ||
+           (!IsRegion(area) && where.size() > covered.size() &&
+            where.substr(0, covered.size()) == covered && where[covered.size()] == '.');
+}
+
+std::vector<std::size_t> TPlaceTable::AreasNamed(std::string_view wanted) const {
+    std::vector<std::size_t> areas;
+    if (wanted.empty()) {
+        return areas;
+    }
+    const std::string delimited = '\t' + std::string(wanted);
+    for (std::size_t hit = FindText(FFolded, delimited); hit != std::string_view::npos;
+         hit = FindText(FFolded, delimited, hit + 1)) {
+        const std::size_t after = hit + delimited.size();
+        if (after < FFolded.size() && FFolded[after] != '\t' && FFolded[after] != '\n') {
+            continue;
+        }
+        const std::size_t place = PlaceAt(hit, 0, FPlaces.size());
+        if ((IsRegion(place) || IsCountry(place)) && (areas.empty() || areas.back() != place)) {
+            areas.push_back(place);
+        }
+    }
+    return areas;
 }
 
 std::string_view TPlaceTable::FoldedNames(std::size_t place) const {
@@ -189,15 +260,19 @@ TPlaceMatch TPlaceTable::BestName(std::size_t place, std::string_view wanted) co
     std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
     fields = fields.substr(0, fields.find('\n'));
     TPlaceMatch best;
+    const std::string_view own = folded.substr(0, folded.find('\t'));
     for (bool first = true; !folded.empty(); first = false) {
         const std::string_view name = NextField(folded, '\t');
         const std::string_view shown = SplitName(NextField(fields, '\t')).shown;
         const TMatch match = Classify(name, wanted);
-        const bool code = !first && IsCode(shown);
+        if (match == TMatch::None) {
+            continue;
+        }
+        const TPlaceName kind = NameKind(first, shown, name, own);
         if (match != TMatch::None &&
             (best.match == TMatch::None ||
-             std::make_pair(match, code) < std::make_pair(best.match, best.code))) {
-            best = {match, code, shown};
+             std::make_pair(match, kind) < std::make_pair(best.match, best.name))) {
+            best = {match, kind, shown};
         }
     }
     return best;

@@ -1,6 +1,9 @@
 // The world's places with every name they go by (data/places.tsv, one line a place:
-// zone, people, names; a zone's places together, biggest first), read as the zone search
-// scans it: all folded names in one text, a place's names together.
+// zone, people, where, names; a zone's places together, biggest first), read as the zone
+// search scans it: all folded names in one text, a place's names together. A line may
+// also be a first-level region (in the zone of its biggest place) or a country (zone
+// "-": its zones are the catalogue's to say); its where is then "@ES.60" or "@ES", a
+// place's "ES.60".
 #pragma once
 
 #include <cstdint>
@@ -14,10 +17,17 @@
 
 namespace vt {
 
+// Which of a place's names matched, best first.
+enum class TPlaceName : std::uint8_t {
+    Own,        // its first name ("Munich")
+    Code,       // an airport code ("MUC")
+    Alternate,  // another ("Mailand" of Milan)
+};
+
 // How a place matched: its best name.
 struct TPlaceMatch {
     TMatch match = TMatch::None;
-    bool code = false;       // an airport code ("MUC"), ranked below real names
+    TPlaceName name = TPlaceName::Own;
     std::string_view shown;  // the name as written ("Mailand")
 };
 
@@ -35,6 +45,17 @@ public:
     const std::vector<std::string>& Zones() const { return FZones; }
     std::size_t ZoneOf(std::size_t place) const { return FPlaces[place].zone; }
     std::int64_t PeopleOf(std::size_t place) const { return FPlaces[place].people; }
+    // "ES.60" for a place in region 60 of Spain, "@ES.60" for that region's own line,
+    // "@ES" for Spain's.
+    std::string_view WhereOf(std::size_t place) const { return FWheres[FPlaces[place].where]; }
+    bool IsRegion(std::size_t place) const;
+    bool IsCountry(std::size_t place) const;
+    // The places and regions in what the region's or country's line at `area` covers.
+    bool IsIn(std::size_t place, std::size_t area) const;
+    // The regions and countries with a name that is `wanted` (folded) as a whole.
+    std::vector<std::size_t> AreasNamed(std::string_view wanted) const;
+    // How the place's names match `wanted` (folded), at best.
+    TPlaceMatch BestName(std::size_t place, std::string_view wanted) const;
 
     using TFound = std::function<void(std::size_t place, const TPlaceMatch&)>;
     // Each place with a name holding `wanted` (folded), zone by zone and biggest first:
@@ -53,6 +74,7 @@ private:
         std::uint32_t names;   // where its names start in FText
         std::int64_t people;
         std::uint32_t zone;
+        std::uint32_t where;  // in FWheres
     };
 
     // A zone's places, one after the other in the table.
@@ -63,7 +85,6 @@ private:
 
     std::size_t PlaceAt(std::size_t at, std::size_t first, std::size_t end) const;
     void Read();
-    TPlaceMatch BestName(std::size_t place, std::string_view wanted) const;
     // The place's folded names, tab between them.
     std::string_view FoldedNames(std::size_t place) const;
 
@@ -75,6 +96,7 @@ private:
     std::vector<Place> FPlaces;
     std::vector<Run> FRuns;
     std::vector<std::string> FZones;
+    std::vector<std::string_view> FWheres;  // each once
 };
 
 }  // namespace vt

@@ -11,9 +11,50 @@ namespace vt {
 
 namespace {
 
-// Names that rank below a place's own names matching as well.
-bool IsLesser(TNameKind kind) {
-    return kind == TNameKind::SharedCountry || kind == TNameKind::Season || kind == TNameKind::Now;
+// What kind of name matched, best first, where the matches are as good: the zone's own
+// name ("Chatham" of Pacific/Chatham before Chatham in Kent), a country, a place's own
+// name ("Victoria" of British Columbia before Hong Kong's old name), the zone's
+// abbreviation ("IST" India before Istanbul's airport), an airport code before another
+// name of a place ("SIN", Singapore before a name of Paris).
+enum class TTier : std::uint8_t { Zone, Country, Own, Abbreviation, Code, Alternate, Shared };
+
+TTier TierOf(TNameKind kind) {
+    switch (kind) {
+        case TNameKind::Zone:
+            return TTier::Zone;
+        case TNameKind::Country:
+            return TTier::Country;
+        case TNameKind::Season:
+        case TNameKind::Now:
+            return TTier::Abbreviation;
+        case TNameKind::Code:
+            return TTier::Code;
+        case TNameKind::SharedCountry:
+            return TTier::Shared;
+        default:
+            return TTier::Own;
+    }
+}
+
+TTier TierOf(TPlaceName name) {
+    switch (name) {
+        case TPlaceName::Own:
+            return TTier::Own;
+        case TPlaceName::Code:
+            return TTier::Code;
+        default:
+            return TTier::Alternate;
+    }
+}
+
+std::vector<std::string_view> Words(std::string_view folded) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start < folded.size();) {
+        const std::size_t end = std::min(folded.find(' ', start), folded.size());
+        words.push_back(folded.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
 }
 
 TMatch OffsetMatch(const TOffsetQuery& query, int offsetMinutes) {
@@ -30,12 +71,13 @@ TMatch OffsetMatch(const TOffsetQuery& query, int offsetMinutes) {
 
 struct TZoneSearch::Best {
     TMatch match = TMatch::None;
-    bool lesser = false;
+    TTier tier = TTier::Shared;
     std::int64_t people = 0;
     TNameKind kind = TNameKind::Now;
     std::string_view why;
+    bool inArea = false;  // found by "Perth Scotland": before all else
 
-    auto Rank() const { return std::make_tuple(match, lesser, -people, kind); }
+    auto Rank() const { return std::make_tuple(!inArea, match, tier, -people, kind); }
     void Offer(const Best& candidate) {
         if (candidate.match != TMatch::None && candidate.Rank() < Rank()) {
             *this = candidate;
@@ -88,6 +130,20 @@ void TZoneSearch::SetPlaces(std::shared_ptr<const TPlaceTable> places) {
     }
 }
 
+void TZoneSearch::AddCountry(std::size_t row, const std::string& code, bool own) {
+    if (row >= Rows()) {
+        return;
+    }
+    std::vector<CountryRow>& rows = FCountryRows[code];
+    const auto known = std::find_if(rows.begin(), rows.end(),
+                                    [&](const CountryRow& each) { return each.row == row; });
+    if (known == rows.end()) {
+        rows.push_back({static_cast<std::uint32_t>(row), own});
+    } else {
+        known->own = known->own || own;
+    }
+}
+
 void TZoneSearch::AddAbbreviation(std::size_t row, TZoneAbbreviation abbreviation) {
     if (row < Rows()) {
         FAbbreviations[row].push_back(std::move(abbreviation));
@@ -117,33 +173,97 @@ void TZoneSearch::ClearNow(std::size_t row) {
     }
 }
 
+void TZoneSearch::OfferPlace(std::size_t place, const TPlaceMatch& match,
+                             std::vector<Best>& best) const {
+    if (FPlaces->IsCountry(place)) {
+        const std::string_view code = FPlaces->WhereOf(place).substr(1);
+        if (const auto rows = FCountryRows.find(code); rows != FCountryRows.end()) {
+            for (const CountryRow& country : rows->second) {
+                const TNameKind kind = country.own ? TNameKind::Country : TNameKind::SharedCountry;
+                best[country.row].Offer(
+                    {match.match, TierOf(kind), FRowSize[country.row], kind, match.shown});
+            }
+        }
+        return;
+    }
+    if (const auto row = FPlaceRows[FPlaces->ZoneOf(place)]) {
+        const bool region = FPlaces->IsRegion(place);
+        const TNameKind kind = region                           ? TNameKind::Region
+                               : match.name == TPlaceName::Code ? TNameKind::Code
+                                                                : TNameKind::City;
+        // A region's names are all its own: which language comes first says nothing.
+        const TTier tier = region ? TTier::Own : TierOf(match.name);
+        best[*row].Offer({match.match, tier, FPlaces->PeopleOf(place), kind, match.shown});
+    }
+}
+
 void TZoneSearch::FindPlaces(std::string_view wanted, std::vector<Best>& best) const {
     if (!FPlaces) {
         return;
     }
-    const auto rowOf = [&](std::size_t place) { return FPlaceRows[FPlaces->ZoneOf(place)]; };
-    const auto offer = [&](std::size_t place, const TPlaceMatch& match) {
-        if (const auto row = rowOf(place)) {
-            best[*row].Offer(
-                {match.match, match.code, FPlaces->PeopleOf(place), TNameKind::City, match.shown});
-        }
-    };
     // A zone's places come biggest first: a smaller place helps a row only by a better
-    // match, or by a real name where the row has a code or an abbreviation.
+    // match, or by a place's own name where the row has a lesser kind of name.
     FPlaces->Find(
         wanted,
         [&](std::size_t place) {
-            const auto row = rowOf(place);
-            if (!row || (best[*row].match == TMatch::Exact && !best[*row].lesser)) {
+            if (FPlaces->IsCountry(place)) {
+                return TMatch::Inside;  // a country's line helps rows of its own
+            }
+            const auto row = FPlaceRows[FPlaces->ZoneOf(place)];
+            if (!row) {
                 return TMatch::None;
             }
             const Best& now = best[*row];
-            if (now.match == TMatch::None || now.lesser) {
+            if (now.match == TMatch::Exact && now.tier <= TTier::Own) {
+                return TMatch::None;
+            }
+            if (now.match == TMatch::None || now.tier > TTier::Own) {
                 return now.match == TMatch::None ? TMatch::Inside : now.match;
             }
             return static_cast<TMatch>(static_cast<int>(now.match) - 1);
         },
-        offer);
+        [&](std::size_t place, const TPlaceMatch& match) { OfferPlace(place, match, best); });
+}
+
+void TZoneSearch::FindInArea(std::string_view wanted, std::vector<Best>& best,
+                             std::vector<std::string>& whys) const {
+    if (!FPlaces) {
+        return;
+    }
+    const std::vector<std::string_view> words = Words(wanted);
+    // The area's name is the last word or two (three: "New South Wales").
+    for (std::size_t named = 1; named <= 3 && named < words.size(); ++named) {
+        const std::size_t split =
+            static_cast<std::size_t>(words[words.size() - named].data() - wanted.data());
+        const std::string_view place = wanted.substr(0, split - 1);
+        const std::string_view area = wanted.substr(split);
+        const std::vector<std::size_t> areas = FPlaces->AreasNamed(area);
+        if (areas.empty()) {
+            continue;
+        }
+        for (std::size_t candidate = 0; candidate < FPlaces->Places(); ++candidate) {
+            const auto covering = std::find_if(areas.begin(), areas.end(), [&](std::size_t a) {
+                return FPlaces->IsIn(candidate, a);
+            });
+            if (covering == areas.end()) {
+                continue;
+            }
+            const TPlaceMatch match = FPlaces->BestName(candidate, place);
+            const auto row = FPlaceRows[FPlaces->ZoneOf(candidate)];
+            if (!row || match.match > TMatch::WordStart) {
+                continue;
+            }
+            const Best found{
+                match.match, TierOf(match.name), FPlaces->PeopleOf(candidate), TNameKind::City, {},
+                true};
+            if (!best[*row].inArea || found.Rank() < best[*row].Rank()) {
+                best[*row] = found;
+                whys[*row] = std::string(match.shown) + ", " +
+                             std::string(FPlaces->BestName(*covering, area).shown);
+                best[*row].why = whys[*row];
+            }
+        }
+    }
 }
 
 void TZoneSearch::FindNear(std::string_view wanted, std::vector<Best>& best) const {
@@ -163,16 +283,13 @@ void TZoneSearch::FindNear(std::string_view wanted, std::vector<Best>& best) con
             const std::int64_t people =
                 name.kind == TNameKind::City ? name.people : FRowSize[name.row];
             best[name.row].Offer(
-                {TMatch::Near, IsLesser(name.kind), people, name.kind,
+                {TMatch::Near, TierOf(name.kind), people, name.kind,
                  name.kind == TNameKind::Zone ? std::string_view() : std::string_view(name.shown)});
         }
     }
     if (FPlaces) {
         FPlaces->FindNear(spelling, [&](std::size_t place, const TPlaceMatch& match) {
-            if (const auto row = FPlaceRows[FPlaces->ZoneOf(place)]) {
-                best[*row].Offer({match.match, match.code, FPlaces->PeopleOf(place),
-                                  TNameKind::City, match.shown});
-            }
+            OfferPlace(place, match, best);
         });
     }
 }
@@ -190,13 +307,13 @@ std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {
             const std::int64_t people =
                 name.kind == TNameKind::City ? name.people : FRowSize[name.row];
             best[name.row].Offer(
-                {match, IsLesser(name.kind), people, name.kind,
+                {match, TierOf(name.kind), people, name.kind,
                  name.kind == TNameKind::Zone ? std::string_view() : std::string_view(name.shown)});
         }
     }
     FindPlaces(wanted, best);
     const std::optional<TOffsetQuery> offset = ParseOffsetQuery(text);
-    std::vector<std::string> offsetNames(Rows());  // outlive the views into them
+    std::vector<std::string> whys(Rows());  // outlive the views into them
     for (std::size_t row = 0; row < Rows(); ++row) {
         if (!FNow[row]) {
             continue;
@@ -205,16 +322,21 @@ std::vector<TZoneHit> TZoneSearch::Find(std::string_view text) const {
         // A few letters inside an abbreviation ("st" in "EST") say nothing.
         const TMatch abbreviation = Classify(now.abbreviation, wanted);
         if (!now.abbreviation.empty() && abbreviation != TMatch::Inside) {
-            best[row].Offer(
-                {abbreviation, true, FRowSize[row], TNameKind::Now, now.shownAbbreviation});
+            best[row].Offer({abbreviation, TTier::Abbreviation, FRowSize[row], TNameKind::Now,
+                             now.shownAbbreviation});
         }
         if (offset) {
-            offsetNames[row] = OffsetName(now.offsetMinutes);
-            best[row].Offer({OffsetMatch(*offset, now.offsetMinutes), true, FRowSize[row],
-                             TNameKind::Now, offsetNames[row]});
+            whys[row] = OffsetName(now.offsetMinutes);
+            best[row].Offer({OffsetMatch(*offset, now.offsetMinutes), TTier::Abbreviation,
+                             FRowSize[row], TNameKind::Now, whys[row]});
         }
     }
     FindNear(wanted, best);
+    if (std::none_of(best.begin(), best.end(), [](const Best& b) {
+            return b.match == TMatch::Exact || b.match == TMatch::WordStart;
+        })) {
+        FindInArea(wanted, best, whys);
+    }
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < Rows(); ++row) {
         if (best[row].match != TMatch::None) {

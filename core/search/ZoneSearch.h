@@ -18,11 +18,12 @@
 
 namespace vt {
 
-// Listed in the order that breaks a tie between equally good matches. The last three
-// rank below every name of a place that matches as well.
+// Listed in the order that breaks a tie between equally good matches; what kind of
+// name it is ranks first (see Find).
 enum class TNameKind : std::uint8_t {
     Zone,           // the zone's name or a part of it: shown by the row itself
     City,           // a place the zone's time is kept in
+    Region,         // a first-level region whose biggest place keeps the zone's time
     Country,        // a country's name, in any language, or its short name ("UK")
     LocalName,      // the zone's name in the user's language ("Tokio")
     Note,           // the zone database's comment on the zone ("Beijing Time")
@@ -30,6 +31,7 @@ enum class TNameKind : std::uint8_t {
     SharedCountry,  // a country whose own zone is another that keeps the same time
     Season,         // an abbreviation of the zone's rules, in either season ("BST")
     Now,            // the abbreviation or UTC offset the zone's clocks read now
+    Code,           // the code of an airport of a place the zone's time is kept in
 };
 
 struct TZoneHit {
@@ -57,6 +59,10 @@ public:
     // row's own names (its biggest place) stays.
     void SetPlaces(std::shared_ptr<const TPlaceTable> places);
     bool HasPlaces() const { return FPlaces != nullptr; }
+    // The zone at `row` keeps the time of the country of this ISO 3166 code: as its own
+    // zone, or (`own` false) by another's rules. The country's names in the table of
+    // places find the row.
+    void AddCountry(std::size_t row, const std::string& code, bool own);
     // The zone's time types, for naming what its clocks read at a given moment.
     void AddAbbreviation(std::size_t row, TZoneAbbreviation abbreviation);
     // What the zone's clocks read now: the abbreviation of the matching time type
@@ -67,10 +73,13 @@ public:
 
     // The rows that match, best first: an exact name before a word that starts with
     // the text before the text anywhere inside before, where those are few, a whole
-    // name a misspelling away (one slip in 4 to 7 letters, two from 8); among equals a
-    // place's name, zone or country before an airport code, an abbreviation or a
-    // country the zone only shares; then the bigger place (for a zone's own names, its
-    // biggest), the kind of name, catalogue order. Empty text: nothing.
+    // name a misspelling away (one slip in 4 to 7 letters, two from 8). Among equals:
+    // the zone's own name, a country, a place's or region's own name, an abbreviation
+    // of the zone's time, an airport code, another name of a place, a country the zone
+    // only shares; then the bigger place (for a zone's own names, its biggest), the kind
+    // of name, catalogue order. Where the text as a whole starts no name, a last word or
+    // two that name a country or region narrow the rest to its places, which come
+    // first: "Perth Scotland", "Portland Oregon". Empty text: nothing.
     std::vector<TZoneHit> Find(std::string_view text) const;
 
 private:
@@ -88,6 +97,14 @@ private:
     };
 
     struct Best;
+    struct CountryRow {
+        std::uint32_t row;
+        bool own;
+    };
+    void OfferPlace(std::size_t place, const TPlaceMatch& match, std::vector<Best>& best) const;
+    // "Portland Oregon": the places of the region or country the last words name.
+    void FindInArea(std::string_view wanted, std::vector<Best>& best,
+                    std::vector<std::string>& whys) const;
     void AddFolded(std::size_t row, std::string folded, std::string_view name, TNameKind kind,
                    std::int64_t people);
     void FindPlaces(std::string_view wanted, std::vector<Best>& best) const;
@@ -100,6 +117,7 @@ private:
     std::map<std::string, std::size_t, std::less<>> FRowOfZone;
     std::shared_ptr<const TPlaceTable> FPlaces;
     std::vector<std::optional<std::size_t>> FPlaceRows;  // by the table's zones
+    std::map<std::string, std::vector<CountryRow>, std::less<>> FCountryRows;
     std::vector<std::vector<TZoneAbbreviation>> FAbbreviations;
     std::vector<std::optional<Now>> FNow;
 };

@@ -30,6 +30,7 @@ const std::multimap<std::string, std::string> kShortCountryNames = {
     {"GB", "Northern Ireland"},
     {"GB", "Scotland"},
     {"GB", "Wales"},
+    {"HK", "HK"},
     {"KP", "North Korea"},
     {"KR", "South Korea"},
     {"MK", "Macedonia"},
@@ -178,9 +179,9 @@ void AddCountries(TZoneSearch& search, const TZoneRows& rows, const TZoneSearchS
                 if (owns) {
                     own.emplace(code, *row);
                 }
-                const TNameKind kind = owns || own.count({code, *row}) != 0
-                                           ? TNameKind::Country
-                                           : TNameKind::SharedCountry;
+                const bool owned = owns || own.count({code, *row}) != 0;
+                const TNameKind kind = owned ? TNameKind::Country : TNameKind::SharedCountry;
+                search.AddCountry(*row, code, owned);
                 for (const std::string& name : namesOf(code)) {
                     search.Add(*row, name, kind);
                 }

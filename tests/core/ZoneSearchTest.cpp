@@ -24,27 +24,25 @@ struct FixtureZone {
 };
 
 constexpr FixtureZone kZones[] = {
-    {"America/Caracas", -240},
-    {"America/Indiana/Indianapolis", -300},
-    {"America/New_York", -300},
-    {"America/Phoenix", -420},
-    {"Asia/Beirut", 120},
-    {"Asia/Dubai", 240},
-    {"Asia/Kolkata", 330},
-    {"Asia/Riyadh", 180},
-    {"Asia/Shanghai", 480},
-    {"Asia/Tokyo", 540},
-    {"Australia/Melbourne", 600},
-    {"Europe/Amsterdam", 60},
-    {"Europe/Berlin", 60},
-    {"Europe/Brussels", 60},
-    {"Europe/Kyiv", 120},
-    {"Europe/London", 0},
-    {"Europe/Madrid", 60},
-    {"Europe/Moscow", 180},
-    {"Europe/Rome", 60},
-    {"Europe/Simferopol", 180},
-    {"UTC", 0},
+    {"America/Caracas", -240},     {"America/Chicago", -360},
+    {"America/Edmonton", -420},    {"America/Indiana/Indianapolis", -300},
+    {"America/Los_Angeles", -480}, {"America/New_York", -300},
+    {"America/Phoenix", -420},     {"America/Toronto", -300},
+    {"America/Vancouver", -480},   {"Asia/Bangkok", 420},
+    {"Asia/Beirut", 120},          {"Asia/Dubai", 240},
+    {"Asia/Ho_Chi_Minh", 420},     {"Asia/Hong_Kong", 480},
+    {"Asia/Jerusalem", 120},       {"Asia/Kolkata", 330},
+    {"Asia/Makassar", 480},        {"Asia/Riyadh", 180},
+    {"Asia/Seoul", 540},           {"Asia/Shanghai", 480},
+    {"Asia/Singapore", 480},       {"Asia/Tokyo", 540},
+    {"Australia/Melbourne", 600},  {"Australia/Perth", 480},
+    {"Europe/Amsterdam", 60},      {"Europe/Athens", 120},
+    {"Europe/Berlin", 60},         {"Europe/Brussels", 60},
+    {"Europe/Istanbul", 180},      {"Europe/Kyiv", 120},
+    {"Europe/London", 0},          {"Europe/Madrid", 60},
+    {"Europe/Moscow", 180},        {"Europe/Paris", 60},
+    {"Europe/Rome", 60},           {"Europe/Simferopol", 180},
+    {"Pacific/Chatham", 765},      {"UTC", 0},
 };
 
 std::string FileText(const char* path) {
@@ -93,13 +91,32 @@ TZoneSearchSources Sources() {
         "IT\t+4154+01229\tEurope/Rome\n"
         "RU\t+554521+0373704\tEurope/Moscow\tMSK+00 - Moscow area\n"
         "SA\t+2438+04643\tAsia/Riyadh\n"
-        "US\t+332654-1120424\tAmerica/Phoenix\tMST - AZ (except Navajo)\n";
+        "US\t+332654-1120424\tAmerica/Phoenix\tMST - AZ (except Navajo)\n"
+        "US\t+415100-0873900\tAmerica/Chicago\tCentral (most areas)\n"
+        "US\t+340308-1181434\tAmerica/Los_Angeles\tPacific\n"
+        "CA\t+4339-07923\tAmerica/Toronto\tEastern - ON & QC (most areas)\n"
+        "CA\t+4916-12307\tAmerica/Vancouver\tPacific - BC (most areas)\n"
+        "CA\t+5333-11328\tAmerica/Edmonton\tMountain - AB\n"
+        "TH\t+1345+10031\tAsia/Bangkok\n"
+        "VN\t+1045+10640\tAsia/Ho_Chi_Minh\n"
+        "HK\t+2217+11409\tAsia/Hong_Kong\n"
+        "IL\t+314650+0351326\tAsia/Jerusalem\n"
+        "ID\t-0507+11924\tAsia/Makassar\tBorneo (east, south), Sulawesi, Bali\n"
+        "KR\t+3733+12658\tAsia/Seoul\n"
+        "SG\t+0117+10351\tAsia/Singapore\n"
+        "AU\t-3157+11551\tAustralia/Perth\tWestern Australia (most areas)\n"
+        "GR\t+3758+02343\tEurope/Athens\n"
+        "TR\t+4101+02858\tEurope/Istanbul\n"
+        "FR\t+4852+00220\tEurope/Paris\n"
+        "NZ\t-4357-17633\tPacific/Chatham\tChatham Islands\n";
     sources.zone1970Tab = "BE,LU,NL\t+5050+00420\tEurope/Brussels\n";
     sources.iso3166Tab =
         "AE\tUnited Arab Emirates\nAU\tAustralia\nBE\tBelgium\nCN\tChina\nDE\tGermany\n"
         "ES\tSpain\nGB\tBritain (UK)\nIN\tIndia\nIT\tItaly\nJP\tJapan\nLB\tLebanon\n"
         "LU\tLuxembourg\nNL\tNetherlands\nRU\tRussia\nSA\tSaudi Arabia\nUA\tUkraine\n"
-        "US\tUnited States\nVE\tVenezuela\n";
+        "US\tUnited States\nVE\tVenezuela\nCA\tCanada\nTH\tThailand\nVN\tVietnam\n"
+        "HK\tHong Kong\nIL\tIsrael\nID\tIndonesia\nKR\tKorea (South)\nSG\tSingapore\n"
+        "GR\tGreece\nTR\tTurkey\nFR\tFrance\nNZ\tNew Zealand\n";
     static const auto places = std::make_shared<const TPlaceTable>(FileText(VT_PLACES_FIXTURE));
     sources.places = places;
     sources.abbreviations = {
@@ -179,7 +196,7 @@ TEST_F(ZoneSearchTest, FindsZonesByWhatPeopleCallThem) {
         // Countries: an exact name before a word that starts with it.
         {"india", {"Asia/Kolkata — India", "America/Indiana/Indianapolis"}},
         {"uk", {"Europe/London — UK", "Europe/Kyiv — Ukraine"}},
-        {"usa", {"America/New_York — USA", "America/Indiana/Indianapolis — USA"}},
+        {"usa", {"America/New_York — USA", "America/Los_Angeles — USA"}},
         {"uae", {"Asia/Dubai — UAE"}},
         {"united arab", {"Asia/Dubai — United Arab Emirates"}},
         // The database's comments, and a city over a zone that merely looks alike.
@@ -215,7 +232,7 @@ TEST_F(ZoneSearchTest, FindsZonesByWhatPeopleCallThem) {
         {"utc", {"UTC"}},
         {"gmt", {"Europe/London — GMT"}},
         {"EST", {"America/New_York — EST"}},
-        {"+09", {"Asia/Tokyo — UTC+09:00"}},
+        {"+09", {"Asia/Seoul — UTC+09:00", "Asia/Tokyo — UTC+09:00"}},
         {"UTC+5:30", {"Asia/Kolkata — UTC+05:30"}},
         {"utc+5", {"Asia/Kolkata — UTC+05:30"}},
         {"gmt-4", {"America/Caracas — UTC-04:00"}},
@@ -227,6 +244,71 @@ TEST_F(ZoneSearchTest, FindsZonesByWhatPeopleCallThem) {
     };
     for (const Case& c : cases) {
         ExpectFirst(c.query, c.first);
+    }
+}
+
+// What people type besides a place's name: its airport's code, its region, its country
+// in any language, a region or country after the name to tell places apart. Which
+// kind of name it is ranks before how many people live there.
+TEST_F(ZoneSearchTest, FindsCodesRegionsCountriesAndNarrowsByThem) {
+    struct Case {
+        const char* query;
+        const char* locale;
+        Zones first;
+    };
+    const Case cases[] = {
+        // A whole airport code, the place it serves; before a name that only starts so,
+        // and before another place's other name; the zone's abbreviation before it.
+        {"JFK", "en_US", {"America/New_York — JFK"}},
+        {"lhr", "en_US", {"Europe/London — LHR"}},
+        {"ORD", "en_US", {"America/Chicago — ORD"}},
+        {"NRT", "en_US", {"Asia/Tokyo — NRT"}},
+        {"cdg", "en_US", {"Europe/Paris — CDG"}},
+        {"YYZ", "en_US", {"America/Toronto — YYZ"}},
+        {"IST", "en_US", {"Asia/Kolkata — IST", "Europe/Istanbul — IST"}},
+        // First-level regions, by the zone of their biggest place, in other languages too.
+        {"British Columbia", "en_US", {"America/Vancouver — British Columbia"}},
+        {"alberta", "en_US", {"America/Edmonton — Alberta"}},
+        {"Sicilia", "it_IT", {"Europe/Rome — Sicilia"}},
+        {"Bali", "en_US", {"Asia/Makassar — Bali"}},
+        {"ontario", "en_US", {"America/Toronto — Ontario", "America/Los_Angeles — Ontario"}},
+        {"valencia", "en_US", {"Europe/Madrid — Valencia", "America/Caracas — Valencia"}},
+        // A place's own name before another's other name; the zone's own city first.
+        {"victoria",
+         "en_US",
+         {"Australia/Melbourne — Victoria", "America/Vancouver — Victoria",
+          "Asia/Hong_Kong — Victoria"}},
+        {"Ronda", "es_ES", {"Europe/Madrid — Ronda", "Europe/London — Ronda"}},
+        {"chatham", "en_US", {"Pacific/Chatham", "Europe/London — Chatham"}},
+        {"perth", "en_US", {"Australia/Perth", "Europe/London — Perth"}},
+        // Countries as their own languages write them, whatever the user's.
+        {"Türkiye", "en_US", {"Europe/Istanbul — Türkiye"}},
+        {"almanya", "en_US", {"Europe/Berlin — Almanya"}},
+        {"Ελλάδα", "de_DE", {"Europe/Athens — Ελλάδα"}},
+        {"한국", "en_US", {"Asia/Seoul — 한국"}},
+        {"ไทย", "en_US", {"Asia/Bangkok — ไทย"}},
+        {"Việt Nam", "en_US", {"Asia/Ho_Chi_Minh — Viêt Nam"}},  // a spelling of its own
+        {"भारत", "en_US", {"Asia/Kolkata — भारत"}},
+        {"ישראל", "en_US", {"Asia/Jerusalem — ישראל"}},
+        {"Nederland", "en_US", {"Europe/Amsterdam — Nederland", "America/Chicago — Nederland"}},
+        // A region or country after the place narrows to it.
+        {"Valencia Spain", "en_US", {"Europe/Madrid — Valencia, Spain"}},
+        {"valencia venezuela", "en_US", {"America/Caracas — Valencia, Venezuela"}},
+        {"Portland Oregon", "en_US", {"America/Los_Angeles — Portland, Oregon"}},
+        {"Portland Maine", "en_US", {"America/New_York — Portland, Maine"}},
+        {"Perth Scotland", "en_US", {"Europe/London — Perth, Scotland"}},
+        {"Paris Texas", "en_US", {"America/Chicago — Paris, Texas"}},
+        {"Paris Frankreich", "de_DE", {"Europe/Paris — Paris, Frankreich"}},
+        {"Portland Spain", "en_US", {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> found = Find(c.query, c.locale);
+        const auto shown = static_cast<std::ptrdiff_t>(std::min(found.size(), c.first.size()));
+        EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + shown), c.first)
+            << c.query;
+        if (c.first.empty()) {
+            EXPECT_TRUE(found.empty()) << c.query << ": " << found.front();
+        }
     }
 }
 
@@ -245,12 +327,12 @@ TEST_F(ZoneSearchTest, FindsAMisspeltNameWhereLittleElseMatches) {
         {"Shangai", {"Asia/Shanghai — Shangai"}},  // a spelling the table knows: exact
         {"Melborne", {"Australia/Melbourne"}},
         {"Beijng", {"Asia/Shanghai — Beijing"}},
-        {"Jeruselem", {}},  // no Jerusalem in this catalogue or table sample
+        {"Jeruselem", {"Asia/Jerusalem"}},
         {"Москваа", {"Europe/Moscow — Москва"}},
         {"Indianapolsi", {"America/Indiana/Indianapolis"}},
         {"Tokoy", {"Asia/Tokyo"}},
         // Too short to guess at, or too far off.
-        {"Rme", {}},
+        {"Tky", {}},
         {"Amstrdm", {}},
         {"Londonderryxx", {}},
     };
@@ -373,6 +455,7 @@ TEST(PlaceTable, TheTablesFoldingIsTheProgramsOwn) {
         std::string field;
         std::getline(fields, field, '\t');  // zone
         std::getline(fields, field, '\t');  // people
+        std::getline(fields, field, '\t');  // where
         while (std::getline(fields, field, '\t')) {
             ++names;
             const std::size_t bar = field.find('|');
@@ -396,12 +479,12 @@ TEST(PlaceTable, TheTablesFoldingIsTheProgramsOwn) {
 TEST(PlaceTable, SkipsWhatIsNoPlaceAndKeepsNamesWithTheirFoldedForms) {
     const TPlaceTable table(
         "# comment\n"
-        "Europe/Berlin\t1000\tMünchen|munchen\tMUC\tMunich\n"
+        "Europe/Berlin\t1000\tDE.02\tMünchen|munchen\tMUC\tMunich\n"
         "\n"
-        "Europe/Berlin\tmany\tNowhere\n"  // no number of people
-        "Europe/Berlin\t5\n"              // no names
-        "\t5\tNoZone\n"
-        "Asia/Tokyo\t900\t東京\t||\tTokyo");  // an empty folded form, no last newline
+        "Europe/Berlin\tmany\tDE.02\tNowhere\n"  // no number of people
+        "Europe/Berlin\t5\tDE.02\n"              // no names
+        "\t5\tDE.02\tNoZone\n"
+        "Asia/Tokyo\t900\tJP.40\t東京\t||\tTokyo");  // an empty folded form, no last newline
     ASSERT_EQ(table.Places(), 2U);
     EXPECT_EQ(table.Zones(), (std::vector<std::string>{"Europe/Berlin", "Asia/Tokyo"}));
     EXPECT_EQ(table.ZoneOf(1), 1U);
@@ -412,18 +495,53 @@ TEST(PlaceTable, SkipsWhatIsNoPlaceAndKeepsNamesWithTheirFoldedForms) {
         table.Find(
             wanted, [](std::size_t) { return TMatch::Inside; },
             [&](std::size_t place, const TPlaceMatch& match) {
-                found.emplace_back(place, std::string(match.shown) + (match.code ? " code" : "") +
-                                              " " + std::to_string(static_cast<int>(match.match)));
+                const char* const kinds[] = {"", " code", " other"};
+                found.emplace_back(place, std::string(match.shown) +
+                                              kinds[static_cast<int>(match.name)] + " " +
+                                              std::to_string(static_cast<int>(match.match)));
             });
         return found;
     };
     using Found = std::vector<std::pair<std::size_t, std::string>>;
     EXPECT_EQ(find("mun"), (Found{{0, "München 1"}})) << "the first of equal names";
     EXPECT_EQ(find("muc"), (Found{{0, "MUC code 0"}}));
+    EXPECT_EQ(find("munich"), (Found{{0, "Munich other 0"}}));
     EXPECT_EQ(find("京"), (Found{{1, "東京 2"}}));
-    EXPECT_EQ(find("tokyo"), (Found{{1, "Tokyo 0"}})) << "names after an empty one line up";
-    EXPECT_EQ(find("o"), (Found{{1, "Tokyo 2"}})) << "inside a word";
+    EXPECT_EQ(find("tokyo"), (Found{{1, "Tokyo other 0"}})) << "names after an empty one line up";
+    EXPECT_EQ(find("o"), (Found{{1, "Tokyo other 2"}})) << "inside a word";
     EXPECT_TRUE(find("h\tm").empty());
+}
+
+// Regions and countries are lines of the table too; a country's covers its regions'
+// places and lines, a region's only its own places.
+TEST(PlaceTable, KnowsWhichAreaAPlaceIsIn) {
+    const TPlaceTable table(
+        "America/Los_Angeles\t3000\t@US.OR\tOregon\n"
+        "America/Los_Angeles\t2000\tUS.OR\tPortland\n"
+        "America/New_York\t60\tUS.ME\tPortland\n"
+        "America/New_York\t10\tUSA.ME\tPortland\n"  // another country's code
+        "-\t0\t@US\tUnited States\tEstados Unidos\tOregon\n");
+    ASSERT_EQ(table.Places(), 5U);
+    EXPECT_TRUE(table.IsRegion(0));
+    EXPECT_TRUE(table.IsCountry(4));
+    EXPECT_FALSE(table.IsRegion(1) || table.IsCountry(1));
+    EXPECT_EQ(table.WhereOf(2), "US.ME");
+    const auto in = [&](std::size_t area) {
+        std::vector<std::size_t> places;
+        for (std::size_t place = 0; place < table.Places(); ++place) {
+            if (table.IsIn(place, area)) {
+                places.push_back(place);
+            }
+        }
+        return places;
+    };
+    EXPECT_EQ(in(0), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(in(4), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_TRUE(in(1).empty()) << "a place covers nothing";
+    EXPECT_EQ(table.AreasNamed("oregon"), (std::vector<std::size_t>{0, 4}));
+    EXPECT_EQ(table.AreasNamed("estados unidos"), (std::vector<std::size_t>{4}));
+    EXPECT_TRUE(table.AreasNamed("portland").empty()) << "places are no areas";
+    EXPECT_TRUE(table.AreasNamed("estados").empty()) << "only a whole name";
 }
 
 TEST(SearchText, ReadsOffsetsAsPeopleWriteThem) {
