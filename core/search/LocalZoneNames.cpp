@@ -5,6 +5,8 @@
 #include <unicode/tznames.h>
 #include <unicode/unistr.h>
 
+#include <optional>
+
 #include "core/model/LocaleData.h"
 
 namespace vt {
@@ -14,6 +16,19 @@ namespace {
 std::string Utf8(const icu::UnicodeString& text) {
     std::string utf8;
     return text.toUTF8String(utf8);
+}
+
+std::optional<icu::UnicodeString> CanonicalZone(const std::string& zone) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString canonical;
+    UBool known = false;
+    icu::TimeZone::getCanonicalID(icu::UnicodeString::fromUTF8(zone), canonical, known, status);
+    return U_SUCCESS(status) && known ? std::optional(canonical) : std::nullopt;
+}
+
+UDate IcuDate(std::chrono::sys_seconds at) {
+    // ICU counts milliseconds.
+    return static_cast<UDate>(std::chrono::milliseconds(at.time_since_epoch()).count());
 }
 
 }  // namespace
@@ -37,25 +52,34 @@ TLocalZoneNames::~TLocalZoneNames() = default;
 std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string& zone,
                                                     std::chrono::sys_seconds at) const {
     std::vector<std::string> found;
-    if (!FImpl->names) {
-        return found;
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString canonical;
-    UBool known = false;
-    icu::TimeZone::getCanonicalID(icu::UnicodeString::fromUTF8(zone), canonical, known, status);
-    if (U_FAILURE(status) || !known) {
+    const std::optional<icu::UnicodeString> canonical = CanonicalZone(zone);
+    if (!FImpl->names || !canonical) {
         return found;
     }
     icu::UnicodeString name;
-    if (!FImpl->names->getExemplarLocationName(canonical, name).isBogus()) {
+    if (!FImpl->names->getExemplarLocationName(*canonical, name).isBogus()) {
         found.push_back(Utf8(name));
     }
-    const auto date = static_cast<UDate>(
-        std::chrono::milliseconds(at.time_since_epoch()).count());  // ICU counts milliseconds
     for (const UTimeZoneNameType type : {UTZNM_LONG_GENERIC, UTZNM_LONG_STANDARD}) {
         name.remove();
-        if (!FImpl->names->getDisplayName(canonical, type, date, name).isBogus()) {
+        if (!FImpl->names->getDisplayName(*canonical, type, IcuDate(at), name).isBogus()) {
+            found.push_back(Utf8(name));
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> TLocalZoneNames::Abbreviations(const std::string& zone,
+                                                        std::chrono::sys_seconds at) const {
+    std::vector<std::string> found;
+    const std::optional<icu::UnicodeString> canonical = CanonicalZone(zone);
+    if (!FImpl->names || !canonical) {
+        return found;
+    }
+    for (const UTimeZoneNameType type : {UTZNM_SHORT_STANDARD, UTZNM_SHORT_DAYLIGHT}) {
+        icu::UnicodeString name;
+        if (!FImpl->names->getDisplayName(*canonical, type, IcuDate(at), name).isBogus() &&
+            !name.isEmpty()) {
             found.push_back(Utf8(name));
         }
     }

@@ -22,6 +22,10 @@ public:
     // The zone's exemplar city and its long names at `at`; none for a zone ICU does
     // not know.
     std::vector<std::string> ZoneNames(const std::string& zone, std::chrono::sys_seconds at) const;
+    // What the language abbreviates the zone's time to at `at`, in either season, where
+    // it has a word of its own ("MEZ" and "MESZ" in German); none elsewhere.
+    std::vector<std::string> Abbreviations(const std::string& zone,
+                                           std::chrono::sys_seconds at) const;
     // The country of an ISO 3166 code; empty when ICU has no name for it.
     std::string CountryName(const std::string& code) const;
     // The place the zone is named after, as the language writes it ("東京" for

@@ -15,6 +15,11 @@ std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string&,
     return {};
 }
 
+std::vector<std::string> TLocalZoneNames::Abbreviations(const std::string&,
+                                                        std::chrono::sys_seconds) const {
+    return {};
+}
+
 std::string TLocalZoneNames::CountryName(const std::string&) const {
     return {};
 }

@@ -123,7 +123,11 @@ void TZoneSearch::SetPlaces(std::shared_ptr<const TPlaceTable> places) {
         const auto row = FRowOfZone.find(zone);
         FPlaceRows.push_back(row != FRowOfZone.end() ? std::optional(row->second) : std::nullopt);
     }
+    // A zone's size is its biggest place's: a region's people live in many zones.
     for (std::size_t place = 0; place < FPlaces->Places(); ++place) {
+        if (FPlaces->IsRegion(place)) {
+            continue;
+        }
         if (const auto row = FPlaceRows[FPlaces->ZoneOf(place)]) {
             FRowSize[*row] = std::max(FRowSize[*row], FPlaces->PeopleOf(place));
         }

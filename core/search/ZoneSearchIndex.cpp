@@ -251,6 +251,9 @@ TZoneSearch BuildZoneSearch(const std::vector<std::string>& zones,
                 search.Add(row, name, TNameKind::LocalName);
             }
         }
+        for (const std::string& name : local.Abbreviations(zones[row], now)) {
+            search.Add(row, name, TNameKind::Season);
+        }
         if (const auto seasons = sources.seasons.find(zones[row]);
             seasons != sources.seasons.end()) {
             for (const std::string& name : seasons->second) {

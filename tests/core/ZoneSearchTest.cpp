@@ -266,6 +266,7 @@ TEST_F(ZoneSearchTest, FindsCodesRegionsCountriesAndNarrowsByThem) {
         {"cdg", "en_US", {"Europe/Paris — CDG"}},
         {"YYZ", "en_US", {"America/Toronto — YYZ"}},
         {"IST", "en_US", {"Asia/Kolkata — IST", "Europe/Istanbul — IST"}},
+        {"MEZ", "de_DE", {"Europe/Berlin — MEZ"}},  // the language's own abbreviation
         // First-level regions, by the zone of their biggest place, in other languages too.
         {"British Columbia", "en_US", {"America/Vancouver — British Columbia"}},
         {"alberta", "en_US", {"America/Edmonton — Alberta"}},

@@ -69,6 +69,9 @@ FEATURE, COUNTRY, REGION, POPULATION, ZONE = 7, 8, 10, 14, 17
 # An airport serves the biggest place within this distance of it.
 AIRPORT_REACH_KM = 60
 IATA_CODE = re.compile(r"^[A-Z]{3}$")
+# A region or country in three Latin letters or fewer (Cameroon's "Est", China's "Sin" in
+# a few languages) would take what people type as an airport code or an abbreviation.
+CODE_LIKE = re.compile(r"^[a-z]{1,3}$")
 
 
 def fold(text):
@@ -183,7 +186,7 @@ def regions(path, places):
             biggest = max(inside[where], key=lambda p: p.people)
             names = [region["name"]] + in_order(region.get("names", {}))
             found.append((biggest.zone, sum(p.people for p in inside[where]), "@" + where,
-                          [n for n in names if usable(n)]))
+                          [n for n in names if usable(n) and not CODE_LIKE.match(fold(n))]))
     return found
 
 
@@ -203,7 +206,7 @@ def countries(cldr_main, iso_path):
             code = key.split("-")[0]
             if re.match(r"^[A-Z]{2}$", code) and code in names:
                 names[code].append(name)
-    return [("-", 0, "@" + code, [n for n in found if usable(n)])
+    return [("-", 0, "@" + code, [n for n in found if usable(n) and not CODE_LIKE.match(fold(n))])
             for code, found in sorted(names.items())]
 
 
