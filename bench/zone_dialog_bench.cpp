@@ -171,6 +171,10 @@ void BM_ZoneDialogKeystrokes(benchmark::State& state) {
                                     "neu-delhi", "holland", "bst", "cest", "utc+5:30", "北京",
                                     "大阪", "санкт-петербург", "пекин", "مكة", "london", "sydney",
                                     "são paulo", "ho chi minh", "reykjavik",
+                                    // Codes, regions, countries in their own language, and a
+                                    // region that narrows.
+                                    "jfk", "lhr", "british columbia", "sicilia", "türkiye",
+                                    "ελλάδα", "한국", "portland oregon", "valencia spain",
                                     // Misspelt: the last letters find little as typed, and names a
                                     // slip away are looked for.
                                     "torronto", "copenhagan", "jeruselem", "albuquerqe"};
@@ -210,5 +214,6 @@ BENCHMARK_CAPTURE(BM_ZoneDialogFilter, inside_words, "ing")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_ZoneDialogFilter, five_letters, "delhi")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoneDialogFilter, cyrillic, "санкт")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoneDialogFilter, chinese, "京")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoneDialogFilter, narrowed, "portland oregon")->Unit(benchmark::kMillisecond);
 
 }  // namespace

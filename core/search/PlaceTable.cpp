@@ -39,6 +39,26 @@ void AppendFolded(std::string& out, const NameField& name) {
     }
 }
 
+std::string Utf8Of(char32_t letter) {
+    std::string out;
+    if (letter < 0x80) {
+        out += static_cast<char>(letter);
+    } else if (letter < 0x800) {
+        out += static_cast<char>(0xC0 | (letter >> 6));
+        out += static_cast<char>(0x80 | (letter & 0x3F));
+    } else if (letter < 0x10000) {
+        out += static_cast<char>(0xE0 | (letter >> 12));
+        out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (letter & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (letter >> 18));
+        out += static_cast<char>(0x80 | ((letter >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (letter & 0x3F));
+    }
+    return out;
+}
+
 // "st petersburg" for "saint petersburg": a word people shorten, taken back.
 std::string Unshortened(std::string_view folded) {
     std::string out;
@@ -53,7 +73,8 @@ std::string Unshortened(std::string_view folded) {
 // The first name is the place's own; so is a shortening of it ("St Petersburg").
 TPlaceName NameKind(bool first, std::string_view shown, std::string_view folded,
                     std::string_view own) {
-    if (first || (folded.size() < own.size() && Unshortened(folded) == Unshortened(own))) {
+    if (first || (folded.size() < own.size() && folded.find("st") != std::string_view::npos &&
+                  Unshortened(folded) == Unshortened(own))) {
         return TPlaceName::Own;
     }
     const bool code = shown.size() == 3 && std::all_of(shown.begin(), shown.end(),
@@ -105,7 +126,11 @@ void TPlaceTable::Read() {
         if (newWhere) {
             FWheres.push_back(where);
         }
-        if (FRuns.empty() || FPlaces.back().zone != id->second) {
+        // A run is what one search of the zone search's rows reads: a zone's places, or
+        // a country, whose rows are its own.
+        const bool country =
+            where.size() > 1 && where.front() == '@' && where.find('.') == std::string_view::npos;
+        if (FRuns.empty() || FPlaces.back().zone != id->second || country) {
             const auto place = static_cast<std::uint32_t>(FPlaces.size());
             FRuns.push_back({place, place});
         }
@@ -185,18 +210,42 @@ void TPlaceTable::Find(std::string_view wanted,
 }
 
 void TPlaceTable::FindNear(const TSpelling& spelling, const TFound& found) const {
-    for (std::size_t place = 0; place < FPlaces.size(); ++place) {
-        std::string_view folded = FoldedNames(place);
-        std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
-        fields = fields.substr(0, fields.find('\n'));
-        const std::string_view own = folded.substr(0, folded.find('\t'));
-        for (bool first = true; !folded.empty(); first = false) {
-            const std::string_view name = NextField(folded, '\t');
-            const std::string_view shown = SplitName(NextField(fields, '\t')).shown;
-            if (NearSpelling(name, spelling)) {
-                found(place, {TMatch::Near, NameKind(first, shown, name, own), shown});
-                break;
+    if (spelling.slips == 0 || spelling.letters.empty()) {
+        return;
+    }
+    // Only a name that starts with the first letter typed, or with the second (the two
+    // swapped), can be near: the search jumps from one such name to the next.
+    std::vector<std::string> starts{'\t' + Utf8Of(spelling.letters[0])};
+    if (spelling.letters.size() > 1 && spelling.letters[1] != spelling.letters[0]) {
+        starts.push_back('\t' + Utf8Of(spelling.letters[1]));
+    }
+    for (const std::string& start : starts) {
+        std::size_t last = FPlaces.size();  // a place is told once, by its first such name
+        for (std::size_t hit = FindText(FFolded, start); hit != std::string_view::npos;
+             hit = FindText(FFolded, start, hit + 1)) {
+            const std::size_t end = FFolded.find_first_of("\t\n", hit + 1);
+            const std::string_view name = std::string_view(FFolded).substr(hit + 1, end - hit - 1);
+            if (!NearSpelling(name, spelling)) {
+                continue;
             }
+            const std::size_t place = PlaceAt(hit, 0, FPlaces.size());
+            if (place == last) {
+                continue;
+            }
+            last = place;
+            // Which of the place's names it is, for the name as written.
+            const auto index = static_cast<std::size_t>(
+                std::count(FFolded.begin() + FPlaces[place].folded,
+                           FFolded.begin() + static_cast<std::ptrdiff_t>(hit), '\t'));
+            std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
+            fields = fields.substr(0, fields.find('\n'));
+            for (std::size_t skipped = 0; skipped < index; ++skipped) {
+                NextField(fields, '\t');
+            }
+            const std::string_view shown = SplitName(NextField(fields, '\t')).shown;
+            const std::string_view own =
+                FoldedNames(place).substr(0, FoldedNames(place).find('\t'));
+            found(place, {TMatch::Near, NameKind(index == 0, shown, name, own), shown});
         }
     }
 }
@@ -257,21 +306,26 @@ std::string_view TPlaceTable::FoldedNames(std::size_t place) const {
 
 TPlaceMatch TPlaceTable::BestName(std::size_t place, std::string_view wanted) const {
     std::string_view folded = FoldedNames(place);
+    // The names as written are read up to a name that might be the best, no further.
     std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
-    fields = fields.substr(0, fields.find('\n'));
+    std::size_t fieldsRead = 0;
     TPlaceMatch best;
     const std::string_view own = folded.substr(0, folded.find('\t'));
-    for (bool first = true; !folded.empty(); first = false) {
+    for (std::size_t index = 0; !folded.empty(); ++index) {
         const std::string_view name = NextField(folded, '\t');
-        const std::string_view shown = SplitName(NextField(fields, '\t')).shown;
         const TMatch match = Classify(name, wanted);
-        if (match == TMatch::None) {
+        if (match == TMatch::None || (best.match != TMatch::None && match > best.match) ||
+            (match == best.match && best.name == TPlaceName::Own)) {
             continue;
         }
-        const TPlaceName kind = NameKind(first, shown, name, own);
-        if (match != TMatch::None &&
-            (best.match == TMatch::None ||
-             std::make_pair(match, kind) < std::make_pair(best.match, best.name))) {
+        std::string_view shown;
+        for (; fieldsRead <= index; ++fieldsRead) {
+            shown = SplitName(NextField(fields, '\t')).shown;
+        }
+        shown = shown.substr(0, shown.find('\n'));  // the line's last name
+        const TPlaceName kind = NameKind(index == 0, shown, name, own);
+        if (best.match == TMatch::None ||
+            std::make_pair(match, kind) < std::make_pair(best.match, best.name)) {
             best = {match, kind, shown};
         }
     }

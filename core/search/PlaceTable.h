@@ -59,8 +59,9 @@ public:
 
     using TFound = std::function<void(std::size_t place, const TPlaceMatch&)>;
     // Each place with a name holding `wanted` (folded), zone by zone and biggest first:
-    // `needed` says the weakest match that would still help the place's zone (None:
-    // nothing would), and a place that has one goes to `found` with its best name. Past
+    // `needed` says the weakest match that would still help the place's zone, or the
+    // country's zones (None: nothing would), and a place that has one goes to `found`
+    // with its best name. Past
     // the zone's first places only exact names are looked for, in one more pass over the
     // zone's lines at most.
     void Find(std::string_view wanted, const std::function<TMatch(std::size_t place)>& needed,
@@ -77,7 +78,7 @@ private:
         std::uint32_t where;  // in FWheres
     };
 
-    // A zone's places, one after the other in the table.
+    // A zone's places, one after the other in the table; or a country's line.
     struct Run {
         std::uint32_t first;
         std::uint32_t end;

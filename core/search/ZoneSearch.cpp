@@ -205,26 +205,38 @@ void TZoneSearch::FindPlaces(std::string_view wanted, std::vector<Best>& best) c
     if (!FPlaces) {
         return;
     }
+    // The weakest match that helps a row as a name of this tier at best would: the same
+    // match by a better kind of name, else a better match. None: nothing would.
+    const auto helping = [&](std::size_t row, TTier tier) {
+        const Best& now = best[row];
+        if (now.match == TMatch::None) {
+            return TMatch::Inside;
+        }
+        if (tier < now.tier) {
+            return now.match;
+        }
+        return now.match == TMatch::Exact ? TMatch::None
+                                          : static_cast<TMatch>(static_cast<int>(now.match) - 1);
+    };
     // A zone's places come biggest first: a smaller place helps a row only by a better
     // match, or by a place's own name where the row has a lesser kind of name.
     FPlaces->Find(
         wanted,
         [&](std::size_t place) {
             if (FPlaces->IsCountry(place)) {
-                return TMatch::Inside;  // a country's line helps rows of its own
+                const auto rows = FCountryRows.find(FPlaces->WhereOf(place).substr(1));
+                TMatch need = TMatch::None;
+                for (const CountryRow& country :
+                     rows != FCountryRows.end() ? rows->second : std::vector<CountryRow>()) {
+                    const TMatch helps =
+                        helping(country.row, country.own ? TTier::Country : TTier::Shared);
+                    need = need == TMatch::None || (helps != TMatch::None && helps > need) ? helps
+                                                                                           : need;
+                }
+                return need;
             }
             const auto row = FPlaceRows[FPlaces->ZoneOf(place)];
-            if (!row) {
-                return TMatch::None;
-            }
-            const Best& now = best[*row];
-            if (now.match == TMatch::Exact && now.tier <= TTier::Own) {
-                return TMatch::None;
-            }
-            if (now.match == TMatch::None || now.tier > TTier::Own) {
-                return now.match == TMatch::None ? TMatch::Inside : now.match;
-            }
-            return static_cast<TMatch>(static_cast<int>(now.match) - 1);
+            return row ? helping(*row, TTier::Own) : TMatch::None;
         },
         [&](std::size_t place, const TPlaceMatch& match) { OfferPlace(place, match, best); });
 }
