@@ -1,6 +1,7 @@
 // Finding catalogue zones by what people call the place: the zone's name and old
-// names, its cities, its country, its names in the user's language, and what its
-// clocks read now (abbreviation, offset). Rows are catalogue positions.
+// names, its cities with their airports' codes, its regions, its country in any
+// language, its names in the user's language, and what its clocks read now
+// (abbreviation, offset). Rows are catalogue positions.
 #pragma once
 
 #include <chrono>

@@ -146,8 +146,9 @@ protected:
 
     // The first rows the search lists for `query` are `first`; none at all where
     // `first` is empty.
-    void ExpectFirst(const std::string& query, const std::vector<std::string>& first) {
-        const std::vector<std::string> found = Find(query);
+    void ExpectFirst(const std::string& query, const std::vector<std::string>& first,
+                     const std::string& locale = "en_US") {
+        const std::vector<std::string> found = Find(query, locale);
         const auto shown = static_cast<std::ptrdiff_t>(std::min(found.size(), first.size()));
         EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + shown), first) << query;
         if (first.empty()) {
@@ -303,13 +304,7 @@ TEST_F(ZoneSearchTest, FindsCodesRegionsCountriesAndNarrowsByThem) {
         {"Portland Spain", "en_US", {}},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> found = Find(c.query, c.locale);
-        const auto shown = static_cast<std::ptrdiff_t>(std::min(found.size(), c.first.size()));
-        EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + shown), c.first)
-            << c.query;
-        if (c.first.empty()) {
-            EXPECT_TRUE(found.empty()) << c.query << ": " << found.front();
-        }
+        ExpectFirst(c.query, c.first, c.locale);
     }
 }
 
