@@ -27,6 +27,11 @@ void TMyQorClock::RightClick() {
 void TMyQorClock::keyPressEvent(QKeyEvent* event) {
     const bool menuKey = event->key() == Qt::Key_Menu ||
                          (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (arrow && event->modifiers() == Qt::ControlModifier) {
+        Q_EMIT MoveAsked(event->key() == Qt::Key_Left ? -1 : +1);
+        return;
+    }
     if (!menuKey) {
         TQorClock::keyPressEvent(event);
         return;

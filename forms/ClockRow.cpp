@@ -102,6 +102,8 @@ void TClockRow::FinishSetUp(TMyQorClock* clock) {
     clock->ShowHint = true;
     clock->ParentShowHint = false;
     connect(clock, &TMyQorClock::RightClicked, this, [this, clock] { Q_EMIT RightClicked(clock); });
+    connect(clock, &TMyQorClock::MoveAsked, this,
+            [this, clock](int toward) { MoveClock(clock, toward); });
     connect(clock, &TQorClock::MousePressed, this, [this](TMouseButton button) {
         if (button == TMouseButton::mbMiddle) {
             Q_EMIT MiddlePressed();
@@ -125,6 +127,27 @@ void TClockRow::RemoveClock(TMyQorClock* clock) {
     clock->setParent(nullptr);
     AlignControls(nullptr);
     delete clock;
+}
+
+// The row shows FClocks newest first from the left: a step left is a step on in it.
+bool TClockRow::CanMove(const TMyQorClock* clock, int toward) const {
+    const TAddedClock* added = Added(clock);
+    if (added == nullptr || (toward != -1 && toward != +1)) {
+        return false;
+    }
+    const std::ptrdiff_t to = (added - FClocks.data()) - toward;
+    return to >= 0 && to < static_cast<std::ptrdiff_t>(FClocks.size());
+}
+
+void TClockRow::MoveClock(TMyQorClock* clock, int toward) {
+    if (!CanMove(clock, toward)) {
+        return;
+    }
+    const std::ptrdiff_t at = Added(clock) - FClocks.data();
+    std::swap(FClocks[static_cast<std::size_t>(at)],
+              FClocks[static_cast<std::size_t>(at - toward)]);
+    PlaceRow();
+    Q_EMIT Reordered();
 }
 
 void TClockRow::SetZone(TMyQorClock* clock, int row, const QString& alias, const QString& place) {

@@ -76,6 +76,11 @@ public:
     TMyQorClock* AddClock();
     // Takes an added clock out of the row and frees it; the row closes up.
     void RemoveClock(TMyQorClock* clock);
+    // Whether an added clock can move one place `toward` the left (-1) or right (+1):
+    // not past the left end, nor past the local clock at the right.
+    bool CanMove(const TMyQorClock* clock, int toward) const;
+    // Moves it there, its neighbour taking its place; Reordered tells of it.
+    void MoveClock(TMyQorClock* clock, int toward);
     // `place`: what the zone was found by in the dialog's search, if a place.
     void SetZone(TMyQorClock* clock, int row, const QString& alias, const QString& place = {});
     // The catalogue entry of the zone the clock shows; none for local time, or for a
@@ -111,6 +116,8 @@ Q_SIGNALS:
     void MiddlePressed();
     // The row's clocks changed width: NeededSize() is another.
     void Resized();
+    // An added clock moved along the row: the order to save is another.
+    void Reordered();
 
 private:
     TAddedClock* Added(const TMyQorClock* clock);

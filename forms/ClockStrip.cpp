@@ -1,5 +1,5 @@
-// The window's commands on its row of clocks: add, remove, 12/24 hours, names, and the
-// right click that picks the clock the menu acts on.
+// The window's commands on its row of clocks: add, remove, move, 12/24 hours, names, and
+// the right click that picks the clock the menu acts on.
 #include "forms/Main.h"
 
 namespace vt {
@@ -25,6 +25,18 @@ void TClockForm::RemoveItemClick(QObject*) {
     FitToRow();
     LimitAdding();
     ClocksChanged();
+}
+
+void TClockForm::MoveLeftItemClick(QObject*) {
+    if (!FClosed) {
+        FRow->MoveClock(FCurClock, -1);
+    }
+}
+
+void TClockForm::MoveRightItemClick(QObject*) {
+    if (!FClosed) {
+        FRow->MoveClock(FCurClock, +1);
+    }
 }
 
 void TClockForm::FormatItemClick(QObject*) {
@@ -57,6 +69,9 @@ void TClockForm::ClockRightClick(QObject* Sender) {
     const bool added = FCurClock != FRow->LocalClock();
     RemoveItem->setEnabled(added);
     SelectTZItem->setEnabled(added);
+    // The local clock stays at the right end, and no clock passes it.
+    MoveLeftItem->setEnabled(FRow->CanMove(FCurClock, -1));
+    MoveRightItem->setEnabled(FRow->CanMove(FCurClock, +1));
     if (added) {
         FZones->PrepareSearch();
     }

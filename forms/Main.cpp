@@ -142,6 +142,8 @@ void TClockForm::CreatePopup() {
     N2 = separator("N2");
     AddItem = item("AddItem", tr("&Add clock"), &TClockForm::AddItemClick);
     RemoveItem = item("RemoveItem", tr("&Remove clock"), &TClockForm::RemoveItemClick);
+    MoveLeftItem = item("MoveLeftItem", tr("Move &left"), &TClockForm::MoveLeftItemClick);
+    MoveRightItem = item("MoveRightItem", tr("Move r&ight"), &TClockForm::MoveRightItemClick);
     N1 = separator("N1");
     CloseItem = item("CloseItem", tr("&Close"), &TClockForm::CloseItemClick);
     N3 = separator("N3");
@@ -166,6 +168,7 @@ void TClockForm::Loaded() {
             [this](TMyQorClock* clock) { ClockRightClick(clock); });
     connect(FRow, &TClockRow::MiddlePressed, FTimeShift, &TTimeShift::End);
     connect(FRow, &TClockRow::Resized, this, &TClockForm::FitToRow);
+    connect(FRow, &TClockRow::Reordered, this, &TClockForm::ClocksChanged);
     connect(FZones, &TZoneService::RulesChanged, FRow, &TClockRow::TakeZoneRules);
     FitToRow();
     TopWin->SetTopMost(true);

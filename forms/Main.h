@@ -55,6 +55,8 @@ public:
     QAction* N1;
     QAction* AddItem;
     QAction* RemoveItem;
+    QAction* MoveLeftItem;
+    QAction* MoveRightItem;
     QAction* N2;
     QAction* SelectTZItem;
     TTopMost* TopWin;
@@ -75,6 +77,8 @@ public Q_SLOTS:
     void SelectTZItemClick(QObject* Sender);
     void AboutItemClick(QObject* Sender);
     void RemoveItemClick(QObject* Sender);
+    void MoveLeftItemClick(QObject* Sender);
+    void MoveRightItemClick(QObject* Sender);
     void FormClose(QObject* Sender);
     void HalcItemClick(QObject* Sender);
     void FormatItemClick(QObject* Sender);

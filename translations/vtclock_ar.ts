@@ -147,6 +147,14 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
         <translation>انقر بزر الفأرة الأيمن على ساعة لفتح القائمة. اضغط مطولًا بالزر الأيسر على ساعة لرؤية تاريخها.</translation>
     </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>&amp;نقل يسارًا</translation>
+    </message>
+    <message>
+        <source>Move r&amp;ight</source>
+        <translation>نقل ي&amp;مينًا</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

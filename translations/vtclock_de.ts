@@ -143,6 +143,14 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
         <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
         <translation>Ein Rechtsklick auf eine Uhr öffnet das Menü. Halten Sie die linke Maustaste auf einer Uhr gedrückt, um ihr Datum zu sehen.</translation>
     </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>Nach &amp;links verschieben</translation>
+    </message>
+    <message>
+        <source>Move r&amp;ight</source>
+        <translation>Nach &amp;rechts verschieben</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -143,6 +143,14 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
         <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
         <translation>Haga clic derecho en un reloj para abrir el menú. Mantenga pulsado el botón izquierdo sobre un reloj para ver su fecha.</translation>
     </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>Mover a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Move r&amp;ight</source>
+        <translation>Mover a la &amp;derecha</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

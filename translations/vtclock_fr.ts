@@ -143,6 +143,14 @@ Elles sont conservées tant que le programme est ouvert, et l’enregistrement s
         <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
         <translation>Un clic droit sur une horloge ouvre le menu. Maintenez le bouton gauche de la souris enfoncé sur une horloge pour voir sa date.</translation>
     </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>Déplacer à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Move r&amp;ight</source>
+        <translation>Déplacer à &amp;droite</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -143,6 +143,14 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
         <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
         <translation>Fai clic destro su un orologio per aprire il menu. Tieni premuto il tasto sinistro su un orologio per vederne la data.</translation>
     </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>Sposta a sinis&amp;tra</translation>
+    </message>
+    <message>
+        <source>Move r&amp;ight</source>
+        <translation>Sposta a &amp;destra</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -142,6 +142,14 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
         <translation>時計を右クリックするとメニューが開きます。時計の上で左ボタンを押し続けると日付が表示されます。</translation>
     </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>左へ移動(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Move r&amp;ight</source>
+        <translation>右へ移動(&amp;I)</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

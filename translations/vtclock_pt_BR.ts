@@ -143,6 +143,14 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
         <translation>Clique com o botão direito em um relógio para abrir o menu. Mantenha pressionado o botão esquerdo em um relógio para ver a data.</translation>
     </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>Mover para a &amp;esquerda</translation>
+    </message>
+    <message>
+        <source>Move r&amp;ight</source>
+        <translation>Mover para a &amp;direita</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

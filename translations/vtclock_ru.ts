@@ -144,6 +144,14 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
         <translation>Щёлкните правой кнопкой по часам, чтобы открыть меню. Удерживайте левую кнопку на часах, чтобы увидеть дату.</translation>
     </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>Сдвинуть в&amp;лево</translation>
+    </message>
+    <message>
+        <source>Move r&amp;ight</source>
+        <translation>Сдвинуть вп&amp;раво</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

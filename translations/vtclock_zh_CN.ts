@@ -142,6 +142,14 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Right-click a clock for the menu. Hold the left button on a clock to see its date.</source>
         <translation>右键单击时钟可打开菜单。在时钟上按住左键可查看日期。</translation>
     </message>
+    <message>
+        <source>Move &amp;left</source>
+        <translation>左移(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Move r&amp;ight</source>
+        <translation>右移(&amp;I)</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -107,7 +107,7 @@ TEST_F(ClockForm, MenuReadsAsFourGroupsWithAnAccessKeyEach) {
     auto form = Start();
     const std::vector<std::vector<std::string>> expected = {
         {"AlwaysOn&Top", "&Select TimeZone", "Switch 12/24 hours format", "Show &names"},
-        {"&Add clock", "&Remove clock"},
+        {"&Add clock", "&Remove clock", "Move &left", "Move r&ight"},
         {"&Close"},
         {"About ...", "Go To Halcyra Homepage"}};
     std::vector<std::vector<std::string>> groups(1);

@@ -91,6 +91,64 @@ TEST_F(Saving, AFailedSaveIsToldOnceAndTriedAgain) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// A clock moves one place along the row from the menu or by Ctrl+Left/Right; never
+// past the left end nor the local clock. The file follows the row's order at once and
+// a restart shows the same order.
+TEST_F(Saving, MovedClocksKeepTheirNewOrder) {
+    std::ofstream(SettingsPath(), std::ios::binary)
+        << "0\r\nF\r\nAbidjan\r\n1\r\nF\r\nNew York\r\n2\r\nT\r\nTokyo\r\n";
+    auto form = Start();
+    const auto shown = [&] {
+        std::string names;
+        for (const TMyQorClock* clock : Row(*form)) {
+            names += clock->Hint.toStdString() + ",";
+        }
+        return names;
+    };
+    ASSERT_EQ(shown(), "Tokyo,New York,Abidjan,Local time,");
+    TMyQorClock* tokyo = form->Row().Clocks()[2];
+    TMyQorClock* abidjan = form->Row().Clocks()[0];
+
+    struct Menu {
+        TMyQorClock* clock;
+        bool left, right;
+    };
+    for (const Menu& m : {Menu{tokyo, false, true}, Menu{abidjan, true, false},
+                          Menu{form->Row().LocalClock(), false, false}}) {
+        RightClick(*form, m.clock);
+        EXPECT_EQ(form->MoveLeftItem->isEnabled(), m.left) << m.clock->Hint.toStdString();
+        EXPECT_EQ(form->MoveRightItem->isEnabled(), m.right) << m.clock->Hint.toStdString();
+    }
+
+    RightClick(*form, tokyo);
+    form->MoveRightItem->trigger();
+    EXPECT_EQ(shown(), "New York,Tokyo,Abidjan,Local time,");
+    EXPECT_EQ(InWindow(tokyo), QRect(60, 22, 60, 18));
+    ASSERT_TRUE(Saved(*form));
+    EXPECT_EQ(FileBytes(), "0\r\nF\r\nAbidjan\r\n2\r\nT\r\nTokyo\r\n1\r\nF\r\nNew York\r\n");
+
+    // The keyboard: Ctrl+Right twice takes Tokyo to the local clock and no further.
+    tokyo->setFocus();
+    QTest::keyClick(tokyo, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(tokyo, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "New York,Abidjan,Tokyo,Local time,");
+    EXPECT_EQ(form->focusWidget(), tokyo) << "the moved clock keeps the keyboard";
+    QTest::keyClick(abidjan, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(abidjan, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "Abidjan,New York,Tokyo,Local time,");
+    QTest::keyClick(form->Row().LocalClock(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "Abidjan,New York,Tokyo,Local time,") << "the local clock stays";
+    form->close();
+    form.reset();
+
+    auto again = Start();
+    std::string names;
+    for (const TMyQorClock* clock : Row(*again)) {
+        names += clock->Hint.toStdString() + ",";
+    }
+    EXPECT_EQ(names, "Abidjan,New York,Tokyo,Local time,");
+}
+
 // Another copy of the clock, or the user, saved the file since this window read it: a
 // change here does not overwrite it, blindly or at close; the window takes up the file's
 // clocks and says so.

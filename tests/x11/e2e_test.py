@@ -482,10 +482,49 @@ def a_place_names_a_clock_without_alias(s):
     s.process.wait(5)
 
 
+def records(path):
+    """The settings file's clocks, three lines each."""
+    with open(path, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    return [tuple(lines[i:i + 3]) for i in range(0, len(lines) - 2, 3)]
+
+
+def moving_a_clock_keeps_its_place(s):
+    """"Move right" on the leftmost clock swaps it with its neighbour; the file keeps the
+    new order, and a restart shows it: the alias typed earlier now names the left one."""
+    before = records(s.settings)
+    s.process = s.program.start()
+    found = wait_for(lambda: main_window(54), 10)  # names show since the step before
+    if not check(found is not None and len(before) == 2, "started with two clocks",
+                 repr(before)):
+        return
+    wid, (x, y) = found[0], found[1][:2]
+    right_click(x + 30, y + 31)  # the leftmost clock, the newer one
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "i")  # "Move r&ight"
+    moved = wait_for(lambda: records(s.settings) == before[::-1], 3)
+    check(moved, "the file holds the clocks in their new order", repr(records(s.settings)))
+    s.process.terminate()
+    s.process.wait(5)
+    s.process = s.program.start()
+    found = wait_for(lambda: main_window(54), 10)
+    if check(found is not None, "restarted after the move"):
+        x, y = found[1][:2]
+        shot = wait_for(lambda: (lambda p: p if "Mumbai" in read_text(
+            p, x + 1, y + 40, 58, 14,
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ", on_clock=False)
+            else None)(screenshot("13-moved")), 4, every=0.2)
+        check(shot is not None, "the moved clock stands at the left after a restart")
+        check(records(s.settings) == before[::-1], "and the file is as it was left")
+    s.process.terminate()
+    s.process.wait(5)
+
+
 STEPS = (add_clock, choose_zone_by_keyboard, tooltip_and_date, twelve_hour_display,
          names_and_time_shift, about_box,
          dragging, fixed_size, close_saves, restart_restores, second_start_comes_to_front,
-         a_kill_loses_nothing, a_place_names_a_clock_without_alias)
+         a_kill_loses_nothing, a_place_names_a_clock_without_alias,
+         moving_a_clock_keeps_its_place)
 
 
 def main():
