@@ -84,6 +84,37 @@ bool RequestNetActiveWindow(QWindow* window) {
     return true;
 }
 
+bool RequestAllWorkspaces(QWindow* window, bool all) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr || window == nullptr) {
+        return false;
+    }
+    static const xcb_atom_t netWmDesktop = Atom(connection, "_NET_WM_DESKTOP");
+    static const xcb_atom_t netCurrentDesktop = Atom(connection, "_NET_CURRENT_DESKTOP");
+    constexpr std::uint32_t kEveryDesktop = 0xFFFFFFFF;
+    std::uint32_t desktop = kEveryDesktop;
+    if (!all) {
+        // Back to the workspace the user is on.
+        desktop = 0;
+        const xcb_get_property_cookie_t cookie = xcb_get_property(
+            connection, 0, RootOf(connection), netCurrentDesktop, XCB_ATOM_CARDINAL, 0, 1);
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+            if (xcb_get_property_value_length(reply) == 4) {
+                std::memcpy(&desktop, xcb_get_property_value(reply), 4);
+            }
+            std::free(reply);
+        }
+    }
+    // The property is what the window manager reads when it maps the window; a mapped
+    // window's is the window manager's, which the request asks to change.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window->winId()), netWmDesktop, XCB_ATOM_CARDINAL,
+                        32, 1, &desktop);
+    // The desktop, and a request from an application.
+    SendToWindowManager(connection, window, netWmDesktop, {desktop, 1u});
+    return true;
+}
+
 std::optional<QPoint> X11ScreenPosition(QWindow* window) {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr || window == nullptr) {

@@ -17,6 +17,10 @@ bool RequestNetWmAbove(QWindow* window, bool above);
 // yet this one answers the user's own start of the program. False off X11.
 bool RequestNetActiveWindow(QWindow* window);
 
+// Puts the window on every workspace (EWMH _NET_WM_DESKTOP 0xFFFFFFFF), or back on the
+// current one alone. False off X11.
+bool RequestAllWorkspaces(QWindow* window, bool all);
+
 // Where the window's top left corner really is on the screen, as the X server says;
 // nullopt off X11. Qt's own record can be left at 0,0 when a window manager takes in a
 // window that was positioned after its native window was made.

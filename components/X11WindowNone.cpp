@@ -12,6 +12,10 @@ bool RequestNetActiveWindow(QWindow*) {
     return false;
 }
 
+bool RequestAllWorkspaces(QWindow*, bool) {
+    return false;
+}
+
 std::optional<QPoint> X11ScreenPosition(QWindow*) {
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "components/Shell.h"
+#include "components/X11Window.h"
 #include "forms/Application.h"
 #include "forms/DialogText.h"
 #include "forms/Fonts.h"
@@ -139,6 +140,7 @@ void TClockForm::CreatePopup() {
     FormatItem = item("FormatItem", tr("Switch 12/24 hours format"), &TClockForm::FormatItemClick);
     ShowNamesItem = item("ShowNamesItem", tr("Show &names"), &TClockForm::ShowNamesItemClick);
     ShowNamesItem->setCheckable(true);
+    CreateDesktopMenu();
     N2 = separator("N2");
     AddItem = item("AddItem", tr("&Add clock"), &TClockForm::AddItemClick);
     RemoveItem = item("RemoveItem", tr("&Remove clock"), &TClockForm::RemoveItemClick);
@@ -190,6 +192,16 @@ void TClockForm::PlaceAtStart() {
     FRow->LocalClock()->UpdateTime();
     FRow->SetNamesShown(state->showNames);
     ShowNamesItem->setChecked(state->showNames);
+    if (state->allWorkspaces) {
+        FAllWorkspaces = true;  // asked for when the window shows
+        AllWorkspacesItem->setChecked(true);
+    }
+    if (state->opacityPercent != 100) {
+        setWindowOpacity(state->opacityPercent / 100.0);
+        for (QAction* choice : OpacityMenu->actions()) {
+            choice->setChecked(choice->data().toInt() == state->opacityPercent);
+        }
+    }
     FitToRow();
     move(state->position);
     FStarted = true;
@@ -298,6 +310,9 @@ void TClockForm::KeepOnScreen() {
 
 void TClockForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (FAllWorkspaces) {
+        RequestAllWorkspaces(windowHandle(), true);
+    }
     if (!FUntold.empty()) {
         // Once the window is on the screen: a box is placed over its owner as it stands.
         QTimer::singleShot(0, this, [this] {

@@ -65,6 +65,9 @@ public:
     QAction* HalcItem;
     QAction* FormatItem;
     QAction* ShowNamesItem;
+    QMenu* DesktopMenu;
+    QAction* AllWorkspacesItem;
+    QMenu* OpacityMenu;
     QLabel* Image1;
     QLabel* Label1;
 
@@ -95,6 +98,12 @@ public:
     // Back fully inside the screen's free area, as after the screens changed; a window
     // wider than the screen keeps its right end, the local clock, in view.
     void KeepOnScreen();
+
+    // The window on every workspace, or on the current one; its opacity, one of
+    // kOpacities. Kept with the window's state.
+    void SetAllWorkspaces(bool all);
+    void SetOpacity(int percent);
+    int OpacityPercent() const;
 
     // What tests look at.
     const TClockRow& Row() const { return *FRow; }
@@ -142,6 +151,7 @@ protected:
 
 private:
     void CreatePopup();
+    void CreateDesktopMenu();  // forms/DesktopItems.cpp
     void ClockRightClick(QObject* Sender);
     // The row the zone dialog opens on for the clock: its own zone, else the system's.
     int ZoneToOpenOn(const TMyQorClock& clock);
@@ -172,8 +182,9 @@ private:
     TClockRow* FRow = nullptr;
     // The clock the menu's commands act on: the one last right-clicked.
     TMyQorClock* FCurClock = nullptr;
-    bool FClosed = false;          // closing: no command, tick or save has work left
-    bool FStarted = false;         // placed and shown: moves are the user's
+    bool FClosed = false;   // closing: no command, tick or save has work left
+    bool FStarted = false;  // placed and shown: moves are the user's
+    bool FAllWorkspaces = false;
     std::vector<QString> FUntold;  // warnings waiting for the window to show
     int FWheelRest = 0;            // eighths of a degree turned short of a notch
 };

@@ -1,16 +1,19 @@
 #include "services/WindowState.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace vt {
 
 namespace {
 
 // "vtclock window N": the Nth format has N flags: on top, then (since the second) 12
-// hours, then (since the third) names under the clocks.
+// hours, then (since the third) names under the clocks, then (since the fourth) every
+// workspace, followed by the opacity in percent.
 constexpr std::string_view kHeaderStem = "vtclock window ";
-constexpr char kVersion = '3';
+constexpr char kVersion = '4';
 // Coordinates beyond any desktop are no position.
 constexpr int kFarthest = 1 << 20;
 
@@ -27,9 +30,10 @@ std::optional<int> ParseInt(std::string_view text) {
 }  // namespace
 
 std::string WriteWindowState(const TWindowState& state) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%d %d\n%d\n%d\n%d\n", state.position.x(), state.position.y(),
-                  state.topMost ? 1 : 0, state.localAmPm ? 1 : 0, state.showNames ? 1 : 0);
+    char text[96];
+    std::snprintf(text, sizeof text, "%d %d\n%d\n%d\n%d\n%d\n%d\n", state.position.x(),
+                  state.position.y(), state.topMost ? 1 : 0, state.localAmPm ? 1 : 0,
+                  state.showNames ? 1 : 0, state.allWorkspaces ? 1 : 0, state.opacityPercent);
     return std::string(kHeaderStem) + kVersion + '\n' + text;
 }
 
@@ -48,8 +52,23 @@ std::optional<TWindowState> ReadWindowState(std::string_view text) {
     if (blank == std::string_view::npos || lineEnd == std::string_view::npos || blank > lineEnd) {
         return std::nullopt;
     }
-    const std::string_view flags = text.substr(lineEnd + 1);
+    std::string_view flags = text.substr(lineEnd + 1);
     const auto flagCount = static_cast<std::size_t>(version - '0');
+    int opacity = 100;
+    if (version >= '4') {
+        // The opacity's line after the flags: one of the choices offered.
+        const std::string_view last =
+            flags.size() > 2 * flagCount ? flags.substr(2 * flagCount) : std::string_view();
+        const std::optional<int> percent = last.empty() || last.back() != '\n'
+                                               ? std::nullopt
+                                               : ParseInt(last.substr(0, last.size() - 1));
+        if (!percent || std::find(std::begin(kOpacities), std::end(kOpacities), *percent) ==
+                            std::end(kOpacities)) {
+            return std::nullopt;
+        }
+        opacity = *percent;
+        flags = flags.substr(0, 2 * flagCount);
+    }
     if (flags.size() != 2 * flagCount) {
         return std::nullopt;
     }
@@ -64,7 +83,7 @@ std::optional<TWindowState> ReadWindowState(std::string_view text) {
         return std::nullopt;
     }
     const auto flag = [&](std::size_t i) { return i < flagCount && flags[2 * i] == '1'; };
-    return TWindowState{QPoint(*x, *y), flag(0), flag(1), flag(2)};
+    return TWindowState{QPoint(*x, *y), flag(0), flag(1), flag(2), flag(3), opacity};
 }
 
 }  // namespace vt

@@ -155,6 +155,23 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Move r&amp;ight</source>
         <translation>نقل ي&amp;مينًا</translation>
     </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>س&amp;طح المكتب</translation>
+    </message>
+    <message>
+        <source>Show on all &amp;workspaces</source>
+        <translation>إظهار في &amp;كل مساحات العمل</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity</source>
+        <translation>ال&amp;عتامة</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
+        <translation>%1٪</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -151,6 +151,23 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
         <source>Move r&amp;ight</source>
         <translation>Nach &amp;rechts verschieben</translation>
     </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>&amp;Desktop</translation>
+    </message>
+    <message>
+        <source>Show on all &amp;workspaces</source>
+        <translation>Auf allen &amp;Arbeitsflächen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity</source>
+        <translation>&amp;Deckkraft</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -151,6 +151,23 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
         <source>Move r&amp;ight</source>
         <translation>Mover a la &amp;derecha</translation>
     </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>&amp;Escritorio</translation>
+    </message>
+    <message>
+        <source>Show on all &amp;workspaces</source>
+        <translation>Mostrar en todos los &amp;espacios de trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity</source>
+        <translation>&amp;Opacidad</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

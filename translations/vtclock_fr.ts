@@ -151,6 +151,23 @@ Elles sont conservées tant que le programme est ouvert, et l’enregistrement s
         <source>Move r&amp;ight</source>
         <translation>Déplacer à &amp;droite</translation>
     </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>&amp;Bureau</translation>
+    </message>
+    <message>
+        <source>Show on all &amp;workspaces</source>
+        <translation>Afficher sur tous les &amp;espaces de travail</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity</source>
+        <translation>&amp;Opacité</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

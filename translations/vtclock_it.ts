@@ -151,6 +151,23 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
         <source>Move r&amp;ight</source>
         <translation>Sposta a &amp;destra</translation>
     </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>Scri&amp;vania</translation>
+    </message>
+    <message>
+        <source>Show on all &amp;workspaces</source>
+        <translation>Mostra su tutte le &amp;aree di lavoro</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity</source>
+        <translation>&amp;Opacità</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -151,6 +151,23 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <source>Move r&amp;ight</source>
         <translation>Mover para a &amp;direita</translation>
     </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>Área de &amp;trabalho</translation>
+    </message>
+    <message>
+        <source>Show on all &amp;workspaces</source>
+        <translation>Mostrar em todos os &amp;espaços de trabalho</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity</source>
+        <translation>&amp;Opacidade</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -150,6 +150,23 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>Move r&amp;ight</source>
         <translation>右移(&amp;I)</translation>
     </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>桌面(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Show on all &amp;workspaces</source>
+        <translation>在所有工作区显示(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Opacity</source>
+        <translation>不透明度(&amp;O)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

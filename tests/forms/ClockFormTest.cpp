@@ -106,7 +106,8 @@ TEST_F(ClockForm, CatalogueFailureTellsTheUserAndEndsWithoutSaving) {
 TEST_F(ClockForm, MenuReadsAsFourGroupsWithAnAccessKeyEach) {
     auto form = Start();
     const std::vector<std::vector<std::string>> expected = {
-        {"AlwaysOn&Top", "&Select TimeZone", "Switch 12/24 hours format", "Show &names"},
+        {"AlwaysOn&Top", "&Select TimeZone", "Switch 12/24 hours format", "Show &names",
+         "&Desktop"},
         {"&Add clock", "&Remove clock", "Move &left", "Move r&ight"},
         {"&Close"},
         {"About ...", "Go To Halcyra Homepage"}};

@@ -10,6 +10,7 @@
 
 #include "FormFixture.h"
 #include "services/TimeShift.h"
+#include "services/WindowState.h"
 #include "tests/support/TestTime.h"
 
 namespace vt {
@@ -54,6 +55,25 @@ TEST_F(TimeShift, TheShiftedLookSaysHowBackAndStaysReadable) {
     Wheel(local, 1);
     EXPECT_EQ(form->Label1->text(), u"+0:15 \u00B7 Esc");
     EXPECT_GE(Contrast(local->Color(), local->FontColor()), 4.5) << "shifted";
+}
+
+// The least opacity the Desktop menu offers blends the clocks with whatever lies below:
+// over a white, grey or black desktop the digits keep 3:1 to their panel (WCAG's ratio
+// for large text and graphics).
+TEST_F(TimeShift, AtHalfOpacityTheClocksStayReadableOverAnyDesktop) {
+    auto form = Start();
+    const TMyQorClock* local = form->Row().LocalClock();
+    const double least = kOpacities[std::size(kOpacities) - 1] / 100.0;
+    const auto over = [&](const QColor& colour, const QColor& desktop) {
+        const auto mix = [&](double a, double b) { return least * a + (1 - least) * b; };
+        return QColor::fromRgbF(static_cast<float>(mix(colour.redF(), desktop.redF())),
+                                static_cast<float>(mix(colour.greenF(), desktop.greenF())),
+                                static_cast<float>(mix(colour.blueF(), desktop.blueF())));
+    };
+    for (const QColor desktop : {QColor(Qt::white), QColor(Qt::gray), QColor(Qt::black)}) {
+        EXPECT_GE(Contrast(over(local->Color(), desktop), over(local->FontColor(), desktop)), 3.0)
+            << desktop.name().toStdString();
+    }
 }
 
 // Local time is UTC+2 (14:05:09); Zone/Plus9 shows 21:05.

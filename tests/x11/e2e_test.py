@@ -520,11 +520,49 @@ def moving_a_clock_keeps_its_place(s):
     s.process.wait(5)
 
 
+def desktop_choices(s):
+    """The Desktop submenu: every workspace and half opacity, as the window manager sees
+    them (_NET_WM_DESKTOP, _NET_WM_WINDOW_OPACITY), and again after a restart."""
+    s.process = s.program.start()
+    found = wait_for(lambda: main_window(54), 10)
+    if not check(found is not None, "started for the desktop choices"):
+        return
+    wid, (x, y) = found[0], found[1][:2]
+    desktop = lambda: run("xprop", "-id", wid, "_NET_WM_DESKTOP")
+    opacity = lambda: run("xprop", "-id", wid, "_NET_WM_WINDOW_OPACITY")
+    check("4294967295" not in desktop(), "on one workspace at first", desktop())
+    right_click(x + 5, y + 31)
+    wait_for(lambda: other_window(wid))
+    xdotool("key", "d", "w")  # "&Desktop", "Show on all &workspaces"
+    check(wait_for(lambda: "4294967295" in desktop(), 3), "then on every workspace", desktop())
+    right_click(x + 5, y + 31)
+    wait_for(lambda: other_window(wid))
+    for key in ("d", "o", "Down", "Down", "Down", "Return"):  # "&Opacity", the last: 50 %
+        xdotool("key", key)
+        pause()
+    half = lambda: re.search(r"= (\d+)", opacity())
+    check(wait_for(lambda: half() and abs(int(half().group(1)) / 0xFFFFFFFF - 0.5) < 0.01, 3),
+          "half opaque", opacity())
+    screenshot("14-half-opaque")
+    pause(1.5)  # saved within a second
+    s.process.terminate()
+    s.process.wait(5)
+    s.process = s.program.start()
+    found = wait_for(lambda: main_window(54), 10)
+    if check(found is not None, "restarted with the desktop choices"):
+        wid = found[0]
+        check(wait_for(lambda: "4294967295" in desktop(), 3), "still on every workspace",
+              desktop())
+        check(wait_for(lambda: half() is not None, 3), "still half opaque", opacity())
+    s.process.terminate()
+    s.process.wait(5)
+
+
 STEPS = (add_clock, choose_zone_by_keyboard, tooltip_and_date, twelve_hour_display,
          names_and_time_shift, about_box,
          dragging, fixed_size, close_saves, restart_restores, second_start_comes_to_front,
          a_kill_loses_nothing, a_place_names_a_clock_without_alias,
-         moving_a_clock_keeps_its_place)
+         moving_a_clock_keeps_its_place, desktop_choices)
 
 
 def main():

@@ -1,0 +1,62 @@
+// The "Desktop" submenu: how the window sits on the desktop. Each choice is off at
+// first and kept with the window's state.
+#include <QtCore/QLocale>
+#include <QtGui/QActionGroup>
+#include <QtGui/QWindow>
+
+#include "components/X11Window.h"
+#include "forms/Main.h"
+
+namespace vt {
+
+void TClockForm::CreateDesktopMenu() {
+    DesktopMenu = Popup->addMenu(tr("&Desktop"));
+    DesktopMenu->setObjectName(QStringLiteral("DesktopMenu"));
+    DesktopMenu->setLayoutDirection(Popup->layoutDirection());
+    AllWorkspacesItem = DesktopMenu->addAction(tr("Show on all &workspaces"));
+    AllWorkspacesItem->setObjectName(QStringLiteral("AllWorkspacesItem"));
+    AllWorkspacesItem->setCheckable(true);
+    connect(AllWorkspacesItem, &QAction::triggered, this,
+            [this](bool checked) { SetAllWorkspaces(checked); });
+
+    OpacityMenu = DesktopMenu->addMenu(tr("&Opacity"));
+    OpacityMenu->setObjectName(QStringLiteral("OpacityMenu"));
+    auto* group = new QActionGroup(OpacityMenu);
+    for (const int percent : kOpacities) {
+        //: A choice of the window's opacity: %1 is a number of percent, such as 85.
+        QAction* choice = OpacityMenu->addAction(tr("%1 %").arg(locale().toString(percent)));
+        choice->setCheckable(true);
+        choice->setChecked(percent == 100);
+        choice->setData(percent);
+        group->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, percent] { SetOpacity(percent); });
+    }
+}
+
+void TClockForm::SetAllWorkspaces(bool all) {
+    FAllWorkspaces = all;
+    AllWorkspacesItem->setChecked(all);
+    if (windowHandle() != nullptr) {
+        RequestAllWorkspaces(windowHandle(), all);
+    }
+    ClocksChanged();
+}
+
+void TClockForm::SetOpacity(int percent) {
+    setWindowOpacity(percent / 100.0);
+    for (QAction* choice : OpacityMenu->actions()) {
+        choice->setChecked(choice->data().toInt() == percent);
+    }
+    ClocksChanged();
+}
+
+int TClockForm::OpacityPercent() const {
+    for (const QAction* choice : OpacityMenu->actions()) {
+        if (choice->isChecked()) {
+            return choice->data().toInt();
+        }
+    }
+    return 100;
+}
+
+}  // namespace vt
