@@ -1,11 +1,15 @@
-// The "Desktop" submenu: how the window sits on the desktop. Each choice is off at
-// first and kept with the window's state.
+// The "Desktop" submenu: how the clock sits on the desktop. Each choice is off at
+// first; starting at login is the entry the desktop reads, the others are kept with the
+// window's state.
+#include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtGui/QActionGroup>
 #include <QtGui/QWindow>
 
 #include "components/X11Window.h"
+#include "forms/DialogText.h"
 #include "forms/Main.h"
+#include "services/Autostart.h"
 
 namespace vt {
 
@@ -13,6 +17,20 @@ void TClockForm::CreateDesktopMenu() {
     DesktopMenu = Popup->addMenu(tr("&Desktop"));
     DesktopMenu->setObjectName(QStringLiteral("DesktopMenu"));
     DesktopMenu->setLayoutDirection(Popup->layoutDirection());
+    StartAtLoginItem = DesktopMenu->addAction(tr("Start at &login"));
+    StartAtLoginItem->setObjectName(QStringLiteral("StartAtLoginItem"));
+    StartAtLoginItem->setCheckable(true);
+    connect(StartAtLoginItem, &QAction::triggered, this, [this](bool checked) {
+        if (!SetAutostart(checked)) {
+            Tell(tr("The entry that starts %1 at login could not be written or removed: %2")
+                     .arg(NameInSentence(QStringLiteral("Vantri.Clock")),
+                          LeftToRight(QDir::toNativeSeparators(AutostartPath()))));
+        }
+        StartAtLoginItem->setChecked(AutostartEnabled());
+    });
+    // Whether the entry is there, as the user may have removed it by hand.
+    connect(DesktopMenu, &QMenu::aboutToShow, this,
+            [this] { StartAtLoginItem->setChecked(AutostartEnabled()); });
     AllWorkspacesItem = DesktopMenu->addAction(tr("Show on all &workspaces"));
     AllWorkspacesItem->setObjectName(QStringLiteral("AllWorkspacesItem"));
     AllWorkspacesItem->setCheckable(true);

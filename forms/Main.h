@@ -66,6 +66,7 @@ public:
     QAction* FormatItem;
     QAction* ShowNamesItem;
     QMenu* DesktopMenu;
+    QAction* StartAtLoginItem;
     QAction* AllWorkspacesItem;
     QMenu* OpacityMenu;
     QLabel* Image1;

@@ -168,6 +168,14 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
         <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Bei der Anmeldung s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>The entry that starts %1 at login could not be written or removed: %2</source>
+        <translation>Der Eintrag, der %1 bei der Anmeldung startet, konnte nicht geschrieben oder entfernt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

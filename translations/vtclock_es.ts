@@ -168,6 +168,14 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
         <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Iniciar al iniciar &amp;sesión</translation>
+    </message>
+    <message>
+        <source>The entry that starts %1 at login could not be written or removed: %2</source>
+        <translation>No se pudo escribir ni quitar la entrada que inicia %1 al iniciar sesión: %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -168,6 +168,14 @@ Elles sont conservées tant que le programme est ouvert, et l’enregistrement s
         <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>&amp;Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>The entry that starts %1 at login could not be written or removed: %2</source>
+        <translation>L’entrée qui lance %1 à l’ouverture de session n’a pas pu être écrite ou supprimée : %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -168,6 +168,14 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
         <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>A&amp;vvia all’accesso</translation>
+    </message>
+    <message>
+        <source>The entry that starts %1 at login could not be written or removed: %2</source>
+        <translation>Impossibile scrivere o rimuovere la voce che avvia %1 all’accesso: %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

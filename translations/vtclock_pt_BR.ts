@@ -168,6 +168,14 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Iniciar ao entrar na &amp;sessão</translation>
+    </message>
+    <message>
+        <source>The entry that starts %1 at login could not be written or removed: %2</source>
+        <translation>Não foi possível gravar ou remover a entrada que inicia o %1 ao entrar na sessão: %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

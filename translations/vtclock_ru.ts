@@ -169,6 +169,14 @@ They are kept while the clock runs, and saving is tried again at the next change
         <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Запускать при &amp;входе</translation>
+    </message>
+    <message>
+        <source>The entry that starts %1 at login could not be written or removed: %2</source>
+        <translation>Не удалось записать или удалить запись, которая запускает %1 при входе в систему: %2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

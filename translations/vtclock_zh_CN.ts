@@ -167,6 +167,14 @@ They are kept while the clock runs, and saving is tried again at the next change
         <extracomment>A choice of the window&apos;s opacity: %1 is a number of percent, such as 85.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>登录时启动(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The entry that starts %1 at login could not be written or removed: %2</source>
+        <translation>无法写入或删除在登录时启动 %1 的条目：%2</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "FormFixture.h"
 #include "core/settings/SavedZoneNames.h"
 #include "forms/frmTZSelect.h"
+#include "services/Autostart.h"
 #include "services/WindowState.h"
 
 namespace vt {
@@ -184,6 +187,45 @@ TEST_F(Saving, DesktopChoicesAreKeptWithTheWindow) {
     again->OpacityMenu->actions().front()->trigger();
     EXPECT_FALSE(again->AllWorkspacesItem->isChecked());
     EXPECT_DOUBLE_EQ(again->windowOpacity(), 1.0);
+}
+
+// "Start at login" writes the desktop's autostart entry for this very program, and
+// removes it; its tick says whether the entry is there, as the user may remove it.
+TEST_F(Saving, StartAtLoginIsAnAutostartEntryForThisProgram) {
+    QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    auto form = Start();
+    const QString entry = config.path() + QStringLiteral("/autostart/vtclock.desktop");
+    ASSERT_EQ(AutostartPath(), entry);
+    Q_EMIT form->DesktopMenu->aboutToShow();
+    EXPECT_FALSE(form->StartAtLoginItem->isChecked());
+
+    form->StartAtLoginItem->trigger();
+    EXPECT_TRUE(form->StartAtLoginItem->isChecked());
+    const std::string text = test::FileBytes(entry.toStdString());
+    const std::string exec =
+        "\nExec=" + AutostartExec(QCoreApplication::applicationFilePath()).toStdString() + "\n";
+    EXPECT_NE(text.find(exec), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("[Desktop Entry]\nType=Application\n", 0), 0u) << text;
+
+    QFile::remove(entry);  // by hand
+    Q_EMIT form->DesktopMenu->aboutToShow();
+    EXPECT_FALSE(form->StartAtLoginItem->isChecked());
+    form->StartAtLoginItem->trigger();
+    form->StartAtLoginItem->trigger();
+    EXPECT_FALSE(form->StartAtLoginItem->isChecked());
+    EXPECT_FALSE(QFileInfo::exists(entry));
+    EXPECT_TRUE(messages.empty());
+
+    // An entry's Exec quotes the path as desktop entries do.
+    EXPECT_EQ(AutostartExec(QStringLiteral("/opt/my clock/vtclock")), u"\"/opt/my clock/vtclock\"");
+    EXPECT_EQ(AutostartExec(QStringLiteral("/a\"b$c`d\\e%f")), u"\"/a\\\"b\\$c\\`d\\\\e%%f\"");
+    if (before.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", before);
+    }
 }
 
 // Another copy of the clock, or the user, saved the file since this window read it: a
