@@ -225,9 +225,11 @@ void TZoneSearch::FindPlaces(std::string_view wanted, std::vector<Best>& best) c
         [&](std::size_t place) {
             if (FPlaces->IsCountry(place)) {
                 const auto rows = FCountryRows.find(FPlaces->WhereOf(place).substr(1));
+                if (rows == FCountryRows.end()) {
+                    return TMatch::None;  // no zone of the catalogue keeps its time
+                }
                 TMatch need = TMatch::None;
-                for (const CountryRow& country :
-                     rows != FCountryRows.end() ? rows->second : std::vector<CountryRow>()) {
+                for (const CountryRow& country : rows->second) {
                     const TMatch helps =
                         helping(country.row, country.own ? TTier::Country : TTier::Shared);
                     need = need == TMatch::None || (helps != TMatch::None && helps > need) ? helps
