@@ -8,6 +8,7 @@ APP_FOLDER is what scripts/build-windows.sh makes (vtclock.exe with its DLLs); i
 copied to C:\\Vantri.Clock of the fresh prefix. The local zone is UTC. Screenshots of
 the main steps are kept in ARTIFACTS.
 """
+import collections
 import os
 import re
 import shutil
@@ -49,13 +50,18 @@ def screenshot(name):
 
 
 def read_clock(shot, x, y, width, charset):
-    """OCR of a clock's yellow text on its blue panel: the blue channel alone, blown up."""
+    """OCR of a clock's yellow text on its blue panel: the blue channel alone, blown up.
+    Small screen text reads differently at different blow-ups ("17:21" as "21" at eight
+    times): the most common of three readings counts, eight times breaking a tie."""
     area = os.path.join(ARTIFACTS, "ocr.png")
-    subprocess.run([CONVERT, shot, "-crop", f"{width}x14+{x}+{y}", "+repage", "-channel", "B",
-                    "-separate", "-filter", "Lanczos", "-resize", "800%", "-bordercolor",
-                    "white", "-border", "40", area], check=True)
-    return run("tesseract", area, "stdout", "--psm", "7", "-c",
-               f"tessedit_char_whitelist={charset}")
+    readings = []
+    for scale in ("800%", "600%", "1000%"):
+        subprocess.run([CONVERT, shot, "-crop", f"{width}x14+{x}+{y}", "+repage", "-channel",
+                        "B", "-separate", "-filter", "Lanczos", "-resize", scale,
+                        "-bordercolor", "white", "-border", "40", area], check=True)
+        readings.append(run("tesseract", area, "stdout", "--psm", "7", "-c",
+                            f"tessedit_char_whitelist={charset}"))
+    return collections.Counter(readings).most_common(1)[0][0]
 
 
 def near(offset, fmt):
