@@ -12,6 +12,7 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "app/Translations.h"
+#include "components/WindowDrag.h"
 #include "components/X11Window.h"
 #include "core/model/SystemClock.h"
 #include "core/rules/ZoneCatalogue.h"
@@ -48,9 +49,7 @@ void ChooseDisplayServer() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         return;
     }
-    const bool wayland =
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
-    if (!wayland) {
+    if (!vt::InWaylandSession()) {
         return;
     }
     if (!qEnvironmentVariableIsEmpty("DISPLAY")) {

@@ -2,7 +2,6 @@
 
 #include <xcb/xcb.h>
 
-#include <QtGui/qguiapplication_platform.h>
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -12,30 +11,11 @@
 #include <cstring>
 #include <vector>
 
+#include "components/X11Connection.h"
+
 namespace vt {
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-xcb_connection_t* X11Connection() {
-    if (QGuiApplication::platformName() != u"xcb") {
-        return nullptr;
-    }
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection) {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
 
 // EWMH requests are client messages to the root window, which the window manager
 // carries out on the window they name.
@@ -90,21 +70,8 @@ bool RequestAllWorkspaces(QWindow* window, bool all) {
         return false;
     }
     static const xcb_atom_t netWmDesktop = Atom(connection, "_NET_WM_DESKTOP");
-    static const xcb_atom_t netCurrentDesktop = Atom(connection, "_NET_CURRENT_DESKTOP");
-    constexpr std::uint32_t kEveryDesktop = 0xFFFFFFFF;
-    std::uint32_t desktop = kEveryDesktop;
-    if (!all) {
-        // Back to the workspace the user is on.
-        desktop = 0;
-        const xcb_get_property_cookie_t cookie = xcb_get_property(
-            connection, 0, RootOf(connection), netCurrentDesktop, XCB_ATOM_CARDINAL, 0, 1);
-        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-            if (xcb_get_property_value_length(reply) == 4) {
-                std::memcpy(&desktop, xcb_get_property_value(reply), 4);
-            }
-            std::free(reply);
-        }
-    }
+    // Else back to the workspace the user is on.
+    const std::uint32_t desktop = all ? kEveryDesktop : CurrentDesktop(connection);
     // The property is what the window manager reads when it maps the window; a mapped
     // window's is the window manager's, which the request asks to change.
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
@@ -169,18 +136,8 @@ namespace {
 
 std::vector<xcb_atom_t> NetWmState(xcb_connection_t* connection, QWindow* window) {
     static const xcb_atom_t netWmState = Atom(connection, "_NET_WM_STATE");
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), netWmState,
-                         XCB_ATOM_ATOM, 0, 64);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (reply == nullptr) {
-        return {};
-    }
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
-    std::vector<xcb_atom_t> state(atoms, atoms + count);
-    std::free(reply);
-    return state;
+    return Property32(connection, static_cast<xcb_window_t>(window->winId()), netWmState,
+                      XCB_ATOM_ATOM);
 }
 
 bool Holds(const std::vector<xcb_atom_t>& state, xcb_atom_t atom) {
@@ -190,17 +147,7 @@ bool Holds(const std::vector<xcb_atom_t>& state, xcb_atom_t atom) {
 // Whether the window manager lists `atom` among what it supports (_NET_SUPPORTED).
 bool WindowManagerOffers(xcb_connection_t* connection, xcb_atom_t atom) {
     static const xcb_atom_t netSupported = Atom(connection, "_NET_SUPPORTED");
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, RootOf(connection), netSupported, XCB_ATOM_ATOM, 0, 4096);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (reply == nullptr) {
-        return false;
-    }
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
-    const bool offered = std::find(atoms, atoms + count, atom) != atoms + count;
-    std::free(reply);
-    return offered;
+    return Holds(Property32(connection, RootOf(connection), netSupported, XCB_ATOM_ATOM), atom);
 }
 
 // A window of fixed size is never fullscreen or maximised, whatever a window manager's

@@ -36,6 +36,10 @@ void TClockForm::CreateDesktopMenu() {
     AllWorkspacesItem->setCheckable(true);
     connect(AllWorkspacesItem, &QAction::triggered, this,
             [this](bool checked) { SetAllWorkspaces(checked); });
+    SnapItem = DesktopMenu->addAction(tr("&Snap to edges"));
+    SnapItem->setObjectName(QStringLiteral("SnapItem"));
+    SnapItem->setCheckable(true);
+    connect(SnapItem, &QAction::triggered, this, [this](bool checked) { SetSnapping(checked); });
 
     OpacityMenu = DesktopMenu->addMenu(tr("&Opacity"));
     OpacityMenu->setObjectName(QStringLiteral("OpacityMenu"));
@@ -57,6 +61,12 @@ void TClockForm::SetAllWorkspaces(bool all) {
     if (windowHandle() != nullptr) {
         RequestAllWorkspaces(windowHandle(), all);
     }
+    ClocksChanged();
+}
+
+void TClockForm::SetSnapping(bool snap) {
+    FDrag.SetSnapping(snap);
+    SnapItem->setChecked(snap);
     ClocksChanged();
 }
 

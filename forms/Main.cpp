@@ -41,7 +41,8 @@ TClockForm::TClockForm(TClockFormSetup setup)
                                  ? DefaultSettingsPaths()
                                  : TSettingsPaths{FSetup.settingsPath, FSetup.settingsPath},
                              FSetup.steadyNow, this)),
-      FTimeShift(new TTimeShift(this, *FSetup.environment.time)) {
+      FTimeShift(new TTimeShift(this, *FSetup.environment.time)),
+      FDrag(*this, FSetup.otherWindows, FSetup.compositorPlaces) {
     InitFormResources();
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vtclock.png")));
     setFont(WindowFont());
@@ -196,6 +197,10 @@ void TClockForm::PlaceAtStart() {
         FAllWorkspaces = true;  // asked for when the window shows
         AllWorkspacesItem->setChecked(true);
     }
+    if (state->snapToEdges) {
+        FDrag.SetSnapping(true);
+        SnapItem->setChecked(true);
+    }
     if (state->opacityPercent != 100) {
         setWindowOpacity(state->opacityPercent / 100.0);
         for (QAction* choice : OpacityMenu->actions()) {
@@ -244,18 +249,33 @@ int TClockForm::HitTest(QPoint clientPoint) const {
 }
 
 void TClockForm::mousePressEvent(QMouseEvent* event) {
-    // The title strip is the window's caption: a left press there moves the window,
-    // and the window manager does the moving.
+    // The title strip is the window's caption: a left press there drags the window.
     if (event->button() == Qt::MiddleButton) {
         FTimeShift->End();
         return;
     }
-    if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint()) == HTCAPTION &&
-        windowHandle() != nullptr) {
-        windowHandle()->startSystemMove();
+    if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint()) == HTCAPTION) {
+        FDrag.Start(event->globalPosition().toPoint());
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+void TClockForm::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) {
+        FDrag.End();  // a release that went elsewhere
+    }
+    if (!FDrag.Follow(event->globalPosition().toPoint())) {
+        QWidget::mouseMoveEvent(event);
+    }
+}
+
+void TClockForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && FDrag.Active()) {
+        FDrag.End();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 bool TClockForm::event(QEvent* event) {

@@ -14,6 +14,7 @@
 #include "components/MyClock.h"
 #include "components/SecondTimer.h"
 #include "components/TopMost.h"
+#include "components/WindowDrag.h"
 #include "core/model/TimeZones.h"
 #include "forms/ClockRow.h"
 #include "services/ClockSaver.h"
@@ -38,6 +39,11 @@ struct TClockFormSetup : TZoneSource {
     TSteadyNow steadyNow;
     // The time the clocks show and the locale their text follows.
     TClockEnvironment environment = SystemClockEnvironment();
+    // The other windows a drag lines the window up with; default: the window system's.
+    TWindowDrag::TOtherWindows otherWindows;
+    // Whether a compositor places the window, a drag included; default: in a Wayland
+    // session.
+    bool compositorPlaces = InWaylandSession();
 };
 
 class TClockForm : public QWidget {
@@ -68,6 +74,7 @@ public:
     QMenu* DesktopMenu;
     QAction* StartAtLoginItem;
     QAction* AllWorkspacesItem;
+    QAction* SnapItem;
     QMenu* OpacityMenu;
     QLabel* Image1;
     QLabel* Label1;
@@ -100,9 +107,10 @@ public:
     // wider than the screen keeps its right end, the local clock, in view.
     void KeepOnScreen();
 
-    // The window on every workspace, or on the current one; its opacity, one of
-    // kOpacities. Kept with the window's state.
+    // The window on every workspace, or on the current one; whether a drag snaps it to
+    // edges; its opacity, one of kOpacities. Kept with the window's state.
     void SetAllWorkspaces(bool all);
+    void SetSnapping(bool snap);
     void SetOpacity(int percent);
     int OpacityPercent() const;
 
@@ -140,6 +148,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     // The title strip's tooltip says where the commands and the date are: a newcomer
     // tries the title strip first, where a right click opens no menu.
     bool event(QEvent* event) override;
@@ -181,6 +191,7 @@ private:
     TClockSaver* FSaver;
     TTimeShift* FTimeShift;
     TClockRow* FRow = nullptr;
+    TWindowDrag FDrag;  // by the title strip
     // The clock the menu's commands act on: the one last right-clicked.
     TMyQorClock* FCurClock = nullptr;
     bool FClosed = false;   // closing: no command, tick or save has work left

@@ -23,10 +23,10 @@ void TClockForm::SaveClocks(bool closing) {
         return;  // saved already: the window closed before, or a handler closed it
     }
     const std::optional<TWindowState> window =
-        FStarted
-            ? std::optional<TWindowState>({pos(), OnTop->isChecked(), FRow->LocalClock()->AM_PM,
-                                           FRow->NamesShown(), FAllWorkspaces, OpacityPercent()})
-            : std::nullopt;
+        FStarted ? std::optional<TWindowState>({pos(), OnTop->isChecked(),
+                                                FRow->LocalClock()->AM_PM, FRow->NamesShown(),
+                                                FAllWorkspaces, FDrag.Snapping(), OpacityPercent()})
+                 : std::nullopt;
     const auto outcome = FSaver->Save(FRow->SavedRecords(), FZones->Zones(), window, closing);
     if (outcome != TClockSaver::TOutcome::kChangedElsewhere || closing) {
         return;

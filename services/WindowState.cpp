@@ -11,9 +11,10 @@ namespace {
 
 // "vtclock window N": the Nth format has N flags: on top, then (since the second) 12
 // hours, then (since the third) names under the clocks, then (since the fourth) every
-// workspace, followed by the opacity in percent.
+// workspace, then (since the fifth) snapping; since the fourth the opacity in percent
+// follows the flags.
 constexpr std::string_view kHeaderStem = "vtclock window ";
-constexpr char kVersion = '4';
+constexpr char kVersion = '5';
 // Coordinates beyond any desktop are no position.
 constexpr int kFarthest = 1 << 20;
 
@@ -31,9 +32,10 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::string WriteWindowState(const TWindowState& state) {
     char text[96];
-    std::snprintf(text, sizeof text, "%d %d\n%d\n%d\n%d\n%d\n%d\n", state.position.x(),
+    std::snprintf(text, sizeof text, "%d %d\n%d\n%d\n%d\n%d\n%d\n%d\n", state.position.x(),
                   state.position.y(), state.topMost ? 1 : 0, state.localAmPm ? 1 : 0,
-                  state.showNames ? 1 : 0, state.allWorkspaces ? 1 : 0, state.opacityPercent);
+                  state.showNames ? 1 : 0, state.allWorkspaces ? 1 : 0, state.snapToEdges ? 1 : 0,
+                  state.opacityPercent);
     return std::string(kHeaderStem) + kVersion + '\n' + text;
 }
 
@@ -83,7 +85,7 @@ std::optional<TWindowState> ReadWindowState(std::string_view text) {
         return std::nullopt;
     }
     const auto flag = [&](std::size_t i) { return i < flagCount && flags[2 * i] == '1'; };
-    return TWindowState{QPoint(*x, *y), flag(0), flag(1), flag(2), flag(3), opacity};
+    return TWindowState{QPoint(*x, *y), flag(0), flag(1), flag(2), flag(3), flag(4), opacity};
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 // "VtClock.cfg.window", beside the settings file: where the window was left, whether it
 // stayed on top, whether the local clock shows 12 hours, whether names show under the
-// clocks, whether the window is on every workspace, and how opaque it is. The settings
+// clocks, whether the window is on every workspace, whether a drag snaps it to edges,
+// and how opaque it is. The settings
 // file itself holds added clocks alone.
 #pragma once
 
@@ -23,6 +24,7 @@ struct TWindowState {
     bool localAmPm = false;
     bool showNames = false;      // names under the clocks
     bool allWorkspaces = false;  // on every workspace of the desktop
+    bool snapToEdges = false;    // a drag settles it against nearby edges
     int opacityPercent = 100;    // one of kOpacities
 
     friend bool operator==(const TWindowState&, const TWindowState&) = default;
@@ -30,7 +32,8 @@ struct TWindowState {
 
 std::string WriteWindowState(const TWindowState& state);
 // nullopt for anything but a state this program wrote (also an earlier version, which
-// kept no 12-hour, names, workspace or opacity choice: those are as at a first start).
+// kept no 12-hour, names, workspace, snapping or opacity choice: those are as at a first
+// start).
 std::optional<TWindowState> ReadWindowState(std::string_view text);
 
 }  // namespace vt

@@ -180,6 +180,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>The entry that starts %1 at login could not be written or removed: %2</source>
         <translation>تعذّرت كتابة أو إزالة المدخل الذي يشغّل %1 عند تسجيل الدخول: %2</translation>
     </message>
+    <message>
+        <source>&amp;Snap to edges</source>
+        <translation>الالتصاق بال&amp;حواف</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

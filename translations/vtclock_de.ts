@@ -176,6 +176,10 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird bei de
         <source>The entry that starts %1 at login could not be written or removed: %2</source>
         <translation>Der Eintrag, der %1 bei der Anmeldung startet, konnte nicht geschrieben oder entfernt werden: %2</translation>
     </message>
+    <message>
+        <source>&amp;Snap to edges</source>
+        <translation>An Kanten &amp;einrasten</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

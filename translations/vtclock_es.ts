@@ -176,6 +176,10 @@ Se conservan mientras el programa esté en marcha y se intentará guardarlos de 
         <source>The entry that starts %1 at login could not be written or removed: %2</source>
         <translation>No se pudo escribir ni quitar la entrada que inicia %1 al iniciar sesión: %2</translation>
     </message>
+    <message>
+        <source>&amp;Snap to edges</source>
+        <translation>&amp;Ajustar a los bordes</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

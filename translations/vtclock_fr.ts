@@ -176,6 +176,10 @@ Elles sont conservées tant que le programme est ouvert, et l’enregistrement s
         <source>The entry that starts %1 at login could not be written or removed: %2</source>
         <translation>L’entrée qui lance %1 à l’ouverture de session n’a pas pu être écrite ou supprimée : %2</translation>
     </message>
+    <message>
+        <source>&amp;Snap to edges</source>
+        <translation>&amp;Aimanter aux bords</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

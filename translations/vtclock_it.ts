@@ -176,6 +176,10 @@ Vengono conservati finché il programma è in esecuzione e il salvataggio verrà
         <source>The entry that starts %1 at login could not be written or removed: %2</source>
         <translation>Impossibile scrivere o rimuovere la voce che avvia %1 all’accesso: %2</translation>
     </message>
+    <message>
+        <source>&amp;Snap to edges</source>
+        <translation>Aggancia ai &amp;bordi</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

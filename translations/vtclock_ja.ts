@@ -175,6 +175,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>The entry that starts %1 at login could not be written or removed: %2</source>
         <translation>ログイン時に %1 を起動するエントリを書き込む、または削除することができませんでした: %2</translation>
     </message>
+    <message>
+        <source>&amp;Snap to edges</source>
+        <translation>端にスナップ(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -176,6 +176,10 @@ Eles são mantidos enquanto o programa estiver em execução, e o salvamento ser
         <source>The entry that starts %1 at login could not be written or removed: %2</source>
         <translation>Não foi possível gravar ou remover a entrada que inicia o %1 ao entrar na sessão: %2</translation>
     </message>
+    <message>
+        <source>&amp;Snap to edges</source>
+        <translation>&amp;Ajustar às bordas</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -177,6 +177,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>The entry that starts %1 at login could not be written or removed: %2</source>
         <translation>Не удалось записать или удалить запись, которая запускает %1 при входе в систему: %2</translation>
     </message>
+    <message>
+        <source>&amp;Snap to edges</source>
+        <translation>&amp;Прилипать к краям</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -175,6 +175,10 @@ They are kept while the clock runs, and saving is tried again at the next change
         <source>The entry that starts %1 at login could not be written or removed: %2</source>
         <translation>无法写入或删除在登录时启动 %1 的条目：%2</translation>
     </message>
+    <message>
+        <source>&amp;Snap to edges</source>
+        <translation>吸附到边缘(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>vt::TClockRow</name>

@@ -75,11 +75,16 @@ protected:
         setup.systemZone = [this] { return systemZone; };
         setup.steadyNow = [this] { return steadyNow; };
         setup.environment = Environment();
+        setup.otherWindows = [this](const QWindow*) { return otherWindows; };
+        setup.compositorPlaces = false;
         auto form = std::make_unique<TClockForm>(std::move(setup));
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         return form;
     }
+
+    // The frames of the other windows on the desktop, as a drag finds them.
+    std::vector<QRect> otherWindows;
 
     // A window on a real tz database, whose rules it refreshes as it runs.
     std::unique_ptr<TClockForm> StartOn(const std::string& zoneinfoDir) {

@@ -171,6 +171,39 @@ TEST_F(Gadget, TheWindowComesBackInsideTheScreen) {
     EXPECT_EQ(form->frameGeometry().right(), area.right()) << "the local clock stays in view";
 }
 
+// Snapping is asked for from the menu: till then the window goes where it is dragged.
+TEST_F(Gadget, TheTitleStripDragsTheWindowAgainstAnotherWindowsEdge) {
+    otherWindows = {QRect(300, 100, 200, 150)};
+    auto form = Start();
+    form->move(40, 300);
+    const QPoint grip(10, 8);
+    const auto dragTo = [&](QPoint topLeft) {
+        QTest::mouseMove(form.get(), topLeft + grip - form->frameGeometry().topLeft());
+    };
+    QTest::mousePress(form.get(), Qt::LeftButton, {}, grip);
+    dragTo({90, 330});
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(90, 330)) << "follows the pointer";
+    dragTo({512, 140});
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(512, 140)) << "no snapping at first";
+    QTest::mouseRelease(form.get(), Qt::LeftButton, {}, grip);
+
+    form->SnapItem->trigger();
+    QTest::mousePress(form.get(), Qt::LeftButton, {}, grip);
+    dragTo({511, 140});
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(500, 140)) << "beside the other window";
+    dragTo({308, 100 + 150 + 9});
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(300, 250)) << "under it, edges in line";
+    QTest::mouseRelease(form.get(), Qt::LeftButton, {}, form->mapFromGlobal(QPoint(308, 259)));
+    dragTo({90, 330});
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(300, 250)) << "still after the release";
+
+    // A press on a clock holds it for its date: the window stays.
+    QTest::mousePress(form->Row().LocalClock(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(form->Row().LocalClock(), QPoint(60, 60));
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(300, 250));
+    QTest::mouseRelease(form->Row().LocalClock(), Qt::LeftButton, {}, QPoint(60, 60));
+}
+
 // On a scaled screen the window's far edge in device pixels stays within the screen's,
 // though position and size are rounded to device pixels each on their own.
 TEST(Placement, AWindowEndsWithinAScaledScreen) {

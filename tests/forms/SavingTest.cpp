@@ -158,6 +158,7 @@ TEST_F(Saving, DesktopChoicesAreKeptWithTheWindow) {
     auto form = Start();
     form->PlaceAtStart();
     EXPECT_FALSE(form->AllWorkspacesItem->isChecked());
+    EXPECT_FALSE(form->SnapItem->isChecked());
     EXPECT_EQ(form->windowOpacity(), 1.0);
     std::vector<std::string> opacities;
     for (const QAction* choice : form->OpacityMenu->actions()) {
@@ -166,14 +167,17 @@ TEST_F(Saving, DesktopChoicesAreKeptWithTheWindow) {
     EXPECT_EQ(opacities, (std::vector<std::string>{"100 %*", "85 %", "70 %", "50 %"}));
 
     form->AllWorkspacesItem->trigger();
+    form->SnapItem->trigger();
     form->OpacityMenu->actions().back()->trigger();
     EXPECT_TRUE(form->AllWorkspacesItem->isChecked());
+    EXPECT_TRUE(form->SnapItem->isChecked());
     EXPECT_NEAR(form->windowOpacity(), 0.5, 0.01);  // as the window system keeps it
     EXPECT_EQ(form->OpacityPercent(), 50);
     ASSERT_TRUE(Saved(*form));
     const std::optional<TWindowState> saved = ReadWindowState(FileBytes(kWindowStateSuffix));
     ASSERT_TRUE(saved) << FileBytes(kWindowStateSuffix);
     EXPECT_TRUE(saved->allWorkspaces);
+    EXPECT_TRUE(saved->snapToEdges);
     EXPECT_EQ(saved->opacityPercent, 50);
     form->close();
     form.reset();
@@ -181,6 +185,7 @@ TEST_F(Saving, DesktopChoicesAreKeptWithTheWindow) {
     auto again = Start();
     again->PlaceAtStart();
     EXPECT_TRUE(again->AllWorkspacesItem->isChecked());
+    EXPECT_TRUE(again->SnapItem->isChecked());
     EXPECT_NEAR(again->windowOpacity(), 0.5, 0.01);
     EXPECT_TRUE(again->OpacityMenu->actions().back()->isChecked());
     again->AllWorkspacesItem->trigger();
@@ -410,29 +415,34 @@ TEST_F(Saving, ThePrivateFilesCompanionsArePrivateToo) {
 }
 
 TEST(WindowStateFile, ReadsOnlyWhatItWrites) {
-    for (const TWindowState& state : {TWindowState{QPoint(-1200, 40), false, true, false},
-                                      TWindowState{QPoint(0, 7), true, false, true, true, 50},
-                                      TWindowState{QPoint(3, 4), true, true, true, false, 85}}) {
+    for (const TWindowState& state :
+         {TWindowState{QPoint(-1200, 40), false, true, false},
+          TWindowState{QPoint(0, 7), true, false, true, true, false, 50},
+          TWindowState{QPoint(3, 4), true, true, true, false, true, 85}}) {
         EXPECT_EQ(ReadWindowState(WriteWindowState(state)), state);
     }
     EXPECT_EQ(ReadWindowState("vtclock window 3\n1 2\n0\n1\n1\n"),
-              (TWindowState{{1, 2}, false, true, true, false, 100}))
+              (TWindowState{{1, 2}, false, true, true, false, false, 100}))
         << "nor the workspaces or opacity";
+    EXPECT_EQ(ReadWindowState("vtclock window 4\n1 2\n0\n1\n1\n1\n70\n"),
+              (TWindowState{{1, 2}, false, true, true, true, false, 70}))
+        << "nor snapping";
     EXPECT_EQ(ReadWindowState("vtclock window 1\n1 2\n0\n"), (TWindowState{{1, 2}, false, false}))
         << "an earlier version's file, which kept no 12-hour choice";
     EXPECT_EQ(ReadWindowState("vtclock window 2\n1 2\n0\n1\n"),
               (TWindowState{{1, 2}, false, true, false}))
         << "nor whether names show";
-    for (const char* text : {"", "vtclock window 1\n1 2\n", "vtclock window 1\n1 2\n2\n",
-                             "vtclock window 1\n1,2\n1\n", "vtclock window 1\n99999999 2\n1\n",
-                             "vtclock window 2\n1 2\n1\n", "vtclock window 2\n1 2\n1\n1\n1\n",
-                             "vtclock window 2\n1 2\n1\n2\n", "vtclock window 1\n1 2\n1\n1\n",
-                             "vtclock window 3\n1 2\n1\n1\n", "vtclock window 4\n1 2\n1\n1\n1\n1\n",
-                             "vtclock window 4\n1 2\n1\n1\n1\n1\n60\n",  // no choice offered
-                             "vtclock window 4\n1 2\n1\n1\n1\n1\n50",    // cut short
-                             "vtclock window 4\n1 2\n1\n1\n1\n1\n50\n1\n",
-                             "vtclock window 5\n1 2\n1\n1\n1\n1\n1\n50\n",
-                             "vtclock window 0\n1 2\n", "vtclock window 3 \n1 2\n1\n1\n1\n"}) {
+    for (const char* text :
+         {"", "vtclock window 1\n1 2\n", "vtclock window 1\n1 2\n2\n", "vtclock window 1\n1,2\n1\n",
+          "vtclock window 1\n99999999 2\n1\n", "vtclock window 2\n1 2\n1\n",
+          "vtclock window 2\n1 2\n1\n1\n1\n", "vtclock window 2\n1 2\n1\n2\n",
+          "vtclock window 1\n1 2\n1\n1\n", "vtclock window 3\n1 2\n1\n1\n",
+          "vtclock window 4\n1 2\n1\n1\n1\n1\n",
+          "vtclock window 4\n1 2\n1\n1\n1\n1\n60\n",  // no choice offered
+          "vtclock window 4\n1 2\n1\n1\n1\n1\n50",    // cut short
+          "vtclock window 4\n1 2\n1\n1\n1\n1\n50\n1\n", "vtclock window 5\n1 2\n1\n1\n1\n1\n50\n",
+          "vtclock window 6\n1 2\n1\n1\n1\n1\n1\n1\n50\n", "vtclock window 0\n1 2\n",
+          "vtclock window 3 \n1 2\n1\n1\n1\n"}) {
         EXPECT_EQ(ReadWindowState(text), std::nullopt) << text;
     }
 }

@@ -198,6 +198,30 @@ def session(clock):
         check(wait_for(lambda: not run("xdotool", "search", "--onlyvisible", "--name",
                                        "^About$"), 5), "Escape closes it")
 
+    # Snapping on ("&Desktop", "&Snap to edges"), dragged by the title strip to 9 px
+    # from the screen's top left corner: it settles in the corner.
+    check(menu_command(wid, *local, "d"), "the menu, for the Desktop submenu")
+    pause()
+    xdotool("key", "s")
+    pause()
+    xdotool("mousemove", str(x + 10), str(y + 8))
+    pause(0.2)
+    xdotool("mousedown", "1")
+    pause(0.3)
+    for step in range(1, 11):
+        xdotool("mousemove", str(x + 10 + (9 - x) * step // 10),
+                str(y + 8 + (9 - y) * step // 10))
+        pause(0.05)
+    xdotool("mouseup", "1")
+    snapped = wait_for(lambda: (lambda found: found if found and found[1][:2] == (0, 0)
+                                else None)(main_window(130)), 5)
+    check(snapped is not None, "dragged near the corner, the window settles in it",
+          str(main_window(130)))
+    screenshot("06-snapped")
+    if snapped:
+        x, y = 0, 0
+        local = (x + 95, y + 31)
+
     check(menu_command(wid, *local, "c"), "the menu, for Close")
     check(clock.ended(), "Close ends the program")
     saved = open(SETTINGS, "rb").read() if os.path.exists(SETTINGS) else b""

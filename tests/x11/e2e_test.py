@@ -329,18 +329,26 @@ def about_box(s):
                                            "^About$")) is False, "Enter closes it")
 
 
-def dragging(s):
-    """Dragging by the title strip moves the window; a press on a clock does not."""
-    x, y = s.x, s.y
+def drag_title(frm, to):
+    """Drags the window by its title strip from its top left corner at `frm` to `to`,
+    in ten steps, as a hand does."""
+    (x, y), (to_x, to_y) = frm, to
     xdotool("mousemove", str(x + 10), str(y + 8))
     pause()
     xdotool("mousedown", "1")
-    pause(0.3)  # the press reaches the program, which hands the move to the WM
+    pause(0.3)
     for step in range(1, 11):
-        xdotool("mousemove", str(x + 10 + 5 * step), str(y + 8 + 3 * step))
+        xdotool("mousemove", str(x + 10 + (to_x - x) * step // 10),
+                str(y + 8 + (to_y - y) * step // 10))
         pause(0.05)
     pause()
     xdotool("mouseup", "1")
+
+
+def dragging(s):
+    """Dragging by the title strip moves the window; a press on a clock does not."""
+    x, y = s.x, s.y
+    drag_title((x, y), (x + 50, y + 30))
     moved = wait_for(lambda: (main_window() or (0, (x, y)))[1][:2] != (x, y) and main_window())
     check(bool(moved) and moved[1][:2] == (x + 50, y + 30), "the title strip drags the window",
           str(moved and moved[1]))
@@ -352,6 +360,51 @@ def dragging(s):
     xdotool("mouseup", "1")
     pause(0.3)  # time for a move that must not come
     check(main_window()[1][:2] == (x, y), "a press on a clock does not drag")
+
+
+def frame_of(wid):
+    """A decorated window's frame on the screen: its place (as xwininfo has it; xdotool
+    counts the frame in twice) grown by the frame's extents (left, right, top, bottom)."""
+    info = run("xwininfo", "-id", wid)
+    x, y, width, height = (int(re.search(label + r":\s+(-?\d+)", info).group(1)) for label in
+                           ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    extents = re.findall(r"\d+", run("xprop", "-id", wid, "_NET_FRAME_EXTENTS").split("=")[-1])
+    left, right, top, bottom = (int(e) for e in extents) if len(extents) == 4 else (0,) * 4
+    return x - left, y - top, width + left + right, height + top + bottom
+
+
+def snapping(s):
+    """With "Snap to edges" ticked, the window dragged within 12 px of the screen's edge
+    or of another window's settles against it; 13 px away, it stays where it is put."""
+    x, y = s.x, s.y
+    width, height = main_window()[1][2:]
+    right_click(x + 5, y + 31)
+    wait_for(lambda: other_window(s.wid))
+    xdotool("key", "d", "s")  # "&Desktop", "&Snap to edges"
+    pause()
+    settled = lambda at: wait_for(lambda: main_window()[1][:2] == at, 2) or main_window()[1][:2]
+    drag_title((x, y), (9, 12))
+    check(settled((0, 0)) is True, "the screen's top left corner draws the window in",
+          str(main_window()[1]))
+    screenshot("07-snapped-corner")
+    drag_title((0, 0), (SCREEN_W - width - 13, SCREEN_H - height - 11))
+    check(settled((SCREEN_W - width - 13, SCREEN_H - height)) is True,
+          "13 px from the right edge is free, 11 from the bottom is not", str(main_window()[1]))
+    other = subprocess.Popen(["xmessage", "-geometry", "+300+200", "Another window"])
+    try:
+        shown = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name",
+                                     "^xmessage$").split(), 5)
+        ox, oy, ow, oh = frame_of(shown[0]) if shown else (0, 0, 0, 0)
+        here = main_window()[1][:2]
+        drag_title(here, (ox + ow + 8, oy + 5))
+        check(settled((ox + ow, oy)) is True, "another window's right edge and top draw it in",
+              f"{main_window()[1]} beside {(ox, oy, ow, oh)}")
+        screenshot("07-snapped-window")
+    finally:
+        other.terminate()
+        other.wait(5)
+    drag_title(main_window()[1][:2], (x, y))
+    check(settled((x, y)) is True, "dragged back to the middle")
 
 
 def fixed_size(s):
@@ -560,7 +613,7 @@ def desktop_choices(s):
 
 STEPS = (add_clock, choose_zone_by_keyboard, tooltip_and_date, twelve_hour_display,
          names_and_time_shift, about_box,
-         dragging, fixed_size, close_saves, restart_restores, second_start_comes_to_front,
+         dragging, snapping, fixed_size, close_saves, restart_restores, second_start_comes_to_front,
          a_kill_loses_nothing, a_place_names_a_clock_without_alias,
          moving_a_clock_keeps_its_place, desktop_choices)
 

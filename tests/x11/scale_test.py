@@ -3,7 +3,8 @@
 the Xft.dpi a HiDPI desktop sets, the window rests (a handful of configure events and
 wake-ups over two seconds, not thousands), is as large on the screen as the ratio makes
 it, lies wholly on a small screen, a saved place at the screen's far corner comes back
-inside it, at that corner, and a long name widens its clock alike at 1 and 2. Run inside
+inside it, at that corner, a long name widens its clock alike at 1 and 2, and a drag
+snaps to the screen's edges within 12 of the program's pixels at 1 and 2. Run inside
 with-x-server.sh with a small screen (VTCLOCK_SCREEN=640x400x24).
 Usage: scale_test.py VTCLOCK ZONEINFO"""
 import subprocess
@@ -116,6 +117,46 @@ def names_at_scale_two(program):
           f"{one} and {two} wide")
 
 
+def drag_title(window, to, ratio):
+    """Drags the window by its title strip until its top left corner is at `to`."""
+    x, y = geometry(window)[:2]
+    grip_x, grip_y = round(10 * ratio), round(8 * ratio)
+    subprocess.run(["xdotool", "mousemove", str(x + grip_x), str(y + grip_y)], check=True)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "mousedown", "1"], check=True)
+    time.sleep(0.3)
+    for step in range(1, 11):
+        subprocess.run(["xdotool", "mousemove", str(x + grip_x + (to[0] - x) * step // 10),
+                        str(y + grip_y + (to[1] - y) * step // 10)], check=True)
+        time.sleep(0.05)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+
+
+def snapping(program, ratio):
+    """The window snaps within 12 of the program's pixels of the screen's edges, which
+    are 12 times the ratio on the screen; 13 away it stays where it is put."""
+    # On top, 24 hours, no names, one workspace, snapping, opaque.
+    program.write_window_state("vtclock window 5\n100 100\n1\n0\n0\n0\n1\n100\n")
+    process = program.start(env=dict(program.env, QT_SCALE_FACTOR=str(ratio)))
+    if not check(program.shows_window(process), f"snapping at {ratio}: a window appears"):
+        return
+    window = visible_windows(process.pid)[0]
+    width, height = screen_size()
+    reach = 12 * ratio
+    for label, to, settled in (
+            ("the top left corner", (reach - ratio, reach), (0, 0)),
+            ("13 from the right edge, 12 from the bottom",
+             (width - 190 * ratio - reach - ratio, height - 40 * ratio - reach),
+             (width - 190 * ratio - reach - ratio, height - 40 * ratio))):
+        drag_title(window, to, ratio)
+        wait_for(lambda: geometry(window)[:2] == settled, timeout=2)
+        check(geometry(window)[:2] == settled, f"snapping at {ratio}: {label}",
+              f"at {geometry(window)[:2]}, not {settled}")
+    process.terminate()
+    process.wait(10)
+
+
 def main():
     vtclock, zoneinfo = sys.argv[1], sys.argv[2]
     with Program(vtclock, zoneinfo) as program:
@@ -126,6 +167,8 @@ def main():
             try_scale(program, f"scale {ratio}", env, None, float(ratio))
             try_scale(program, f"scale {ratio}, saved off the screen", env, far_corner)
         names_at_scale_two(program)
+        for ratio in (1, 2):
+            snapping(program, ratio)
         set_xft_dpi(192)
         try:
             try_scale(program, "Xft.dpi 192", program.env, None)
