@@ -170,6 +170,35 @@ def main():
             return check.summary()
         screenshot("zone-chosen")
 
+        # The Desktop submenu through Xwayland: every workspace, snapping, half opacity.
+        for keys in (("d", "w"), ("d", "s"), ("d", "o", "Down", "Down", "Down", "Return")):
+            right_click(box[0] + box[2] - 10, box[1] + box[3] // 2)
+            pause()
+            for key in keys:
+                person("key", key)
+                pause()
+        wid = main_window(process.pid)[0]
+        check(wait_for(lambda: "4294967295" in run("xprop", "-id", wid, "_NET_WM_DESKTOP"), 3),
+              "the window asks to be on every workspace",
+              run("xprop", "-id", wid, "_NET_WM_DESKTOP"))
+        half = re.search(r"= (\d+)", run("xprop", "-id", wid, "_NET_WM_WINDOW_OPACITY"))
+        check(half is not None and abs(int(half.group(1)) / 0xFFFFFFFF - 0.5) < 0.01,
+              "the window asks to be half opaque", half and half.group(0))
+        # Snapping on, the drag is still the compositor's: the window follows the pointer.
+        x, y = box[0] + 10, box[1] - TITLE_HEIGHT // 2
+        point(x, y)
+        person("mousedown", "1")
+        for step in range(1, 11):
+            pause(0.05)
+            person("mousemove", str(x - 6 * step), str(y + 4 * step))
+        pause()
+        person("mouseup", "1")
+        moved = wait_for(lambda: moved_by(box, -60, 40), timeout=5)
+        check(moved is not None, "with snapping on, a drag still moves the window",
+              f"from {box[:2]} to {clock_panels()}")
+        box = moved or clock_panels()
+        screenshot("desktop-choices")
+
         # Closed from the menu.
         right_click(box[0] + box[2] - 10, box[1] + box[3] // 2)
         pause()
@@ -183,6 +212,8 @@ def main():
             lines = side.read().splitlines()
         check(len(lines) >= 3 and lines[2] == "1",
               "the stay-on-top choice is kept though this compositor cannot honour it", lines)
+        check(lines[5:8] == ["1", "1", "50"],
+              "every workspace, snapping and half opacity are kept", lines)
         errors = process.stderr.read().decode(errors="replace")
         check("natively on Wayland" not in errors, "it ran through Xwayland, not natively",
               errors)
