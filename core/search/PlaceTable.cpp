@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <unordered_map>
 
 namespace vt {
@@ -37,26 +38,6 @@ void AppendFolded(std::string& out, const NameField& name) {
     for (const char c : name.shown) {
         out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-}
-
-std::string Utf8Of(char32_t letter) {
-    std::string out;
-    if (letter < 0x80) {
-        out += static_cast<char>(letter);
-    } else if (letter < 0x800) {
-        out += static_cast<char>(0xC0 | (letter >> 6));
-        out += static_cast<char>(0x80 | (letter & 0x3F));
-    } else if (letter < 0x10000) {
-        out += static_cast<char>(0xE0 | (letter >> 12));
-        out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (letter & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (letter >> 18));
-        out += static_cast<char>(0x80 | ((letter >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (letter & 0x3F));
-    }
-    return out;
 }
 
 // "st petersburg" for "saint petersburg": a word people shorten, taken back.
@@ -100,6 +81,7 @@ void TPlaceTable::Read() {
     // No more than the text, and what is reserved and never written costs no memory.
     FFolded.reserve(FText.size());
     FPlaces.reserve(static_cast<std::size_t>(std::count(FText.begin(), FText.end(), '\n')) + 1);
+    FIndex.Reserve(static_cast<std::size_t>(std::count(FText.begin(), FText.end(), '\t')));
     std::unordered_map<std::string_view, std::uint32_t> zoneIds;
     std::unordered_map<std::string_view, std::uint32_t> whereIds;
     for (std::string_view rest = FText; !rest.empty();) {
@@ -140,10 +122,32 @@ void TPlaceTable::Read() {
                            id->second, whereId->second});
         for (std::string_view names = line; !names.empty();) {
             FFolded += '\t';
+            const std::size_t start = FFolded.size();
             AppendFolded(FFolded, SplitName(NextField(names, '\t')));
+            FIndex.Add(static_cast<std::uint32_t>(start), std::string_view(FFolded).substr(start));
         }
         FFolded += '\n';
     }
+    FIndex.Seal(FFolded);
+}
+
+std::string_view TPlaceTable::NameAt(std::size_t start) const {
+    std::size_t end = start;
+    while (end < FFolded.size() && FFolded[end] != '\t' && FFolded[end] != '\n') {
+        ++end;
+    }
+    return std::string_view(FFolded).substr(start, end - start);
+}
+
+std::vector<std::size_t> TPlaceTable::PlacesNamed(std::string_view wanted) const {
+    std::vector<std::size_t> places;
+    FIndex.ForEach(ShapeOf(wanted), [&](std::uint32_t start) {
+        if (NameAt(start) == wanted) {
+            places.push_back(PlaceAt(start, 0, FPlaces.size()));
+        }
+    });
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
 }
 
 std::size_t TPlaceTable::PlaceAt(std::size_t at, std::size_t first, std::size_t end) const {
@@ -160,7 +164,9 @@ void TPlaceTable::Find(std::string_view wanted,
     if (wanted.empty()) {
         return;
     }
-    const std::string delimited = '\t' + std::string(wanted);
+    // Past a zone's first places only whole names are looked for: those are few, and
+    // found without reading the table.
+    std::optional<std::vector<std::size_t>> named;
     const auto offer = [&](std::size_t place) {
         const TPlaceMatch match = BestName(place, wanted);
         if (match.match != TMatch::None) {
@@ -194,17 +200,15 @@ void TPlaceTable::Find(std::string_view wanted,
         if (need != TMatch::Exact || next >= run.end) {
             continue;
         }
-        for (std::size_t hit = FindText(all, delimited, FPlaces[next].folded);
-             hit != std::string_view::npos; hit = FindText(all, delimited, hit + 1)) {
-            const std::size_t after = hit + delimited.size();
-            if (after < all.size() && all[after] != '\t' && all[after] != '\n') {
-                continue;
-            }
-            const std::size_t place = PlaceAt(hit, run.first, run.end);
-            if (needed(place) == TMatch::None) {
+        if (!named) {
+            named = PlacesNamed(wanted);
+        }
+        for (auto place = std::lower_bound(named->begin(), named->end(), next);
+             place != named->end() && *place < run.end; ++place) {
+            if (needed(*place) == TMatch::None) {
                 break;
             }
-            offer(place);
+            offer(*place);
         }
     }
 }
@@ -214,39 +218,47 @@ void TPlaceTable::FindNear(const TSpelling& spelling, const TFound& found) const
         return;
     }
     // Only a name that starts with the first letter typed, or with the second (the two
-    // swapped), can be near: the search jumps from one such name to the next.
-    std::vector<std::string> starts{'\t' + Utf8Of(spelling.letters[0])};
+    // swapped), and is as long within the slips allowed, can be near: those alone are
+    // read.
+    std::vector<char32_t> firsts{spelling.letters[0]};
     if (spelling.letters.size() > 1 && spelling.letters[1] != spelling.letters[0]) {
-        starts.push_back('\t' + Utf8Of(spelling.letters[1]));
+        firsts.push_back(spelling.letters[1]);
     }
-    for (const std::string& start : starts) {
-        std::size_t last = FPlaces.size();  // a place is told once, by its first such name
-        for (std::size_t hit = FindText(FFolded, start); hit != std::string_view::npos;
-             hit = FindText(FFolded, start, hit + 1)) {
-            const std::size_t end = FFolded.find_first_of("\t\n", hit + 1);
-            const std::string_view name = std::string_view(FFolded).substr(hit + 1, end - hit - 1);
-            if (!NearSpelling(name, spelling)) {
-                continue;
-            }
-            const std::size_t place = PlaceAt(hit, 0, FPlaces.size());
-            if (place == last) {
-                continue;
-            }
-            last = place;
-            // Which of the place's names it is, for the name as written.
-            const auto index = static_cast<std::size_t>(
-                std::count(FFolded.begin() + FPlaces[place].folded,
-                           FFolded.begin() + static_cast<std::ptrdiff_t>(hit), '\t'));
-            std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
-            fields = fields.substr(0, fields.find('\n'));
-            for (std::size_t skipped = 0; skipped < index; ++skipped) {
-                NextField(fields, '\t');
-            }
-            const std::string_view shown = SplitName(NextField(fields, '\t')).shown;
-            const std::string_view own =
-                FoldedNames(place).substr(0, FoldedNames(place).find('\t'));
-            found(place, {TMatch::Near, NameKind(index == 0, shown, name, own), shown});
+    const auto typed = static_cast<std::uint32_t>(spelling.letters.size());
+    const auto slips = static_cast<std::uint32_t>(spelling.slips);
+    std::vector<std::uint32_t> near;
+    for (const char32_t first : firsts) {
+        for (std::uint32_t letters = typed > slips ? typed - slips : 1; letters <= typed + slips;
+             ++letters) {
+            FIndex.ForEach({first, letters}, [&](std::uint32_t start) {
+                if (NearSpelling(NameAt(start), spelling)) {
+                    near.push_back(start);
+                }
+            });
         }
+    }
+    // In the table's order, each place told once, by its first near name.
+    std::sort(near.begin(), near.end());
+    std::size_t last = FPlaces.size();
+    for (const std::uint32_t start : near) {
+        const std::size_t place = PlaceAt(start, 0, FPlaces.size());
+        if (place == last) {
+            continue;
+        }
+        last = place;
+        const std::string_view name = NameAt(start);
+        // Which of the place's names it is, for the name as written.
+        const auto index = static_cast<std::size_t>(
+            std::count(FFolded.begin() + FPlaces[place].folded, FFolded.begin() + start, '\t') - 1);
+        std::string_view fields = std::string_view(FText).substr(FPlaces[place].names);
+        fields = fields.substr(0, fields.find('\n'));
+        for (std::size_t skipped = 0; skipped < index; ++skipped) {
+            NextField(fields, '\t');
+        }
+        const std::string_view shown = SplitName(NextField(fields, '\t')).shown;
+        const std::string_view folded = FoldedNames(place);
+        const std::string_view own = folded.substr(0, folded.find('\t'));
+        found(place, {TMatch::Near, NameKind(index == 0, shown, name, own), shown});
     }
 }
 
@@ -281,15 +293,8 @@ std::vector<std::size_t> TPlaceTable::AreasNamed(std::string_view wanted) const 
     if (wanted.empty()) {
         return areas;
     }
-    const std::string delimited = '\t' + std::string(wanted);
-    for (std::size_t hit = FindText(FFolded, delimited); hit != std::string_view::npos;
-         hit = FindText(FFolded, delimited, hit + 1)) {
-        const std::size_t after = hit + delimited.size();
-        if (after < FFolded.size() && FFolded[after] != '\t' && FFolded[after] != '\n') {
-            continue;
-        }
-        const std::size_t place = PlaceAt(hit, 0, FPlaces.size());
-        if ((IsRegion(place) || IsCountry(place)) && (areas.empty() || areas.back() != place)) {
+    for (const std::size_t place : PlacesNamed(wanted)) {
+        if (IsRegion(place) || IsCountry(place)) {
             areas.push_back(place);
         }
     }

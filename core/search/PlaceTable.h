@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/search/NameIndex.h"
 #include "core/search/SearchText.h"
 
 namespace vt {
@@ -88,6 +89,10 @@ private:
     void Read();
     // The place's folded names, tab between them.
     std::string_view FoldedNames(std::size_t place) const;
+    // The folded name that starts at `start`.
+    std::string_view NameAt(std::size_t start) const;
+    // The places with a name that is `wanted` as a whole, in the table's order.
+    std::vector<std::size_t> PlacesNamed(std::string_view wanted) const;
 
     std::string FOwned;
     std::shared_ptr<const void> FKeeper;
@@ -98,6 +103,7 @@ private:
     std::vector<Run> FRuns;
     std::vector<std::string> FZones;
     std::vector<std::string_view> FWheres;  // each once
+    TNameIndex FIndex;                      // over FFolded
 };
 
 }  // namespace vt

@@ -130,6 +130,20 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
+TNameShape ShapeOf(std::string_view folded) {
+    TNameShape shape;
+    if (folded.empty()) {
+        return shape;
+    }
+    std::size_t at = 0;
+    shape.first = NextCodePoint(folded, at);
+    // Every byte but a sequence's continuations starts a letter.
+    shape.letters = 1 + static_cast<std::uint32_t>(
+                            std::count_if(folded.begin() + static_cast<std::ptrdiff_t>(at),
+                                          folded.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return shape;
+}
+
 TSpelling SpellingOf(std::string_view wanted) {
     TSpelling spelling;
     for (std::size_t at = 0; at < wanted.size();) {
@@ -137,6 +151,9 @@ TSpelling SpellingOf(std::string_view wanted) {
     }
     const std::size_t letters = spelling.letters.size();
     spelling.slips = letters >= 8 ? 2 : letters >= 4 ? 1 : 0;
+    for (const char32_t letter : spelling.letters) {
+        spelling.bins[letter % spelling.bins.size()] += 1;
+    }
     return spelling;
 }
 
@@ -166,8 +183,28 @@ bool NearSpelling(std::string_view name, const TSpelling& spelling) {
     if (static_cast<int>(n) - m > most || m - static_cast<int>(n) > most) {
         return false;
     }
+    // Each slip leaves at most one letter of either side without its like on the other:
+    // more unmatched letters than slips, and the order of the letters need not be read.
+    std::array<std::int8_t, 64> bins = spelling.bins;
+    int unmatched = 0;  // letters of the name
+    for (std::size_t i = 0; i < n; ++i) {
+        std::int8_t& bin = bins[letters[i] % bins.size()];
+        if (bin > 0) {
+            --bin;
+        } else {
+            ++unmatched;
+        }
+    }
+    // The typed letters left over are as many as the name's, but for the lengths.
+    if (std::max(unmatched, unmatched + m - static_cast<int>(n)) > most) {
+        return false;
+    }
     // Optimal string alignment distance, three rows, given up once a row exceeds `most`.
-    std::array<int, kLongest + 1> before{}, previous{}, current{};
+    // The rows take turns: the one two back is written over as the next.
+    std::array<std::array<int, kLongest + 1>, 3> rows{};
+    int* before = rows[0].data();
+    int* previous = rows[1].data();
+    int* current = rows[2].data();
     for (int j = 0; j <= m; ++j) {
         previous[j] = j;
     }

@@ -2,6 +2,7 @@
 // people type one way or another.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,8 +38,21 @@ TMatch Classify(std::string_view name, std::string_view wanted);
 struct TSpelling {
     std::u32string letters;
     int slips = 0;
+    // How many of its letters fall in each of 64 bins: a name whose letters differ from
+    // these by more than the slips allowed, in any order, is not near, which is quicker
+    // to see than the full comparison.
+    std::array<std::int8_t, 64> bins{};
 };
 TSpelling SpellingOf(std::string_view wanted);
+
+// A folded name's first letter and its length in letters, counted as TSpelling counts
+// them: what a near name must have in common with what was typed.
+struct TNameShape {
+    char32_t first = 0;
+    std::uint32_t letters = 0;
+    friend auto operator<=>(const TNameShape&, const TNameShape&) = default;
+};
+TNameShape ShapeOf(std::string_view folded);
 
 // Whether the folded `name` is within `spelling.slips` edits of it: a letter added, left
 // out or replaced, or two neighbours swapped, each one edit; the first letter as typed

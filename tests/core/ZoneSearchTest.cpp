@@ -508,6 +508,45 @@ TEST(PlaceTable, SkipsWhatIsNoPlaceAndKeepsNamesWithTheirFoldedForms) {
     EXPECT_TRUE(find("h\tm").empty());
 }
 
+// Whole names and names a slip away are looked up by their first letter and length:
+// letters of any script, and names longer than the index counts, are found as well.
+TEST(PlaceTable, FindsWholeAndNearNamesByTheirShape) {
+    const std::string longName(300, 'x');
+    const TPlaceTable table(
+        "Europe/Oslo\t10\tNO.12\tOslo\tÅsgårdstrand|asgardstrand\n"
+        "Europe/Oslo\t9\tNO.12\tOsloby\tOsl\n"
+        "Asia/Tokyo\t8\tJP.40\t東京\tTokio\n"
+        "Asia/Tokyo\t7\tJP.40\tTokyo\t" +
+        longName + "\n" + "Asia/Tokyo\t6\tJP.40\t" + longName + "y\n");
+    std::vector<std::string> found;
+    const TPlaceTable::TFound tell = [&](std::size_t place, const TPlaceMatch& match) {
+        found.push_back(std::to_string(place) + " " + std::string(match.shown));
+    };
+    const auto exact = [&](std::string_view wanted) {
+        found.clear();
+        // Only whole names help: the search reads no more than the zones' first places.
+        table.Find(
+            wanted, [](std::size_t) { return TMatch::Exact; }, tell);
+        return found;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(exact("oslo"), (Names{"0 Oslo"}));
+    EXPECT_EQ(exact("osl"), (Names{"1 Osl"})) << "past the zone's first place";
+    EXPECT_EQ(exact("東京"), (Names{"2 東京"}));
+    EXPECT_EQ(exact(longName), (Names{"3 " + longName})) << "not the 301 letters' name";
+    EXPECT_EQ(exact("asgard"), Names{});
+
+    const auto near = [&](std::string_view wanted) {
+        found.clear();
+        table.FindNear(SpellingOf(wanted), tell);
+        return found;
+    };
+    EXPECT_EQ(near("olso"), (Names{"0 Oslo"})) << "two letters swapped";
+    EXPECT_EQ(near("tokxo"), (Names{"2 Tokio", "3 Tokyo"})) << "in the table's order";
+    EXPECT_EQ(near("asgardstarnd"), (Names{"0 Åsgårdstrand"}));
+    EXPECT_EQ(near("sogardstrand"), Names{}) << "the first letter as typed";
+}
+
 // Regions and countries are lines of the table too; a country's covers its regions'
 // places and lines, a region's only its own places.
 TEST(PlaceTable, KnowsWhichAreaAPlaceIsIn) {
