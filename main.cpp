@@ -17,6 +17,7 @@
 #include "core/model/SystemClock.h"
 #include "core/rules/ZoneCatalogue.h"
 #include "forms/Main.h"
+#include "services/Places.h"
 #include "services/SettingsLocation.h"
 
 namespace {
@@ -162,6 +163,7 @@ void BringToFront(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vt::GiveBackLargeBlocksAtOnce();
     AnswerWithoutWindow(argc, argv);
     ChooseDisplayServer();
     qInstallMessageHandler(StartupMessageHandler);

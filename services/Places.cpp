@@ -24,6 +24,15 @@ std::shared_ptr<const TPlaceTable> ReadPlaceTable() {
     return std::make_shared<const TPlaceTable>(text, std::move(bytes));
 }
 
+void GiveBackLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    // A fixed threshold: by default the C library raises it to the size of each large
+    // block freed, and the next table's blocks then stay in its heap after they go.
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 void GiveBackFreedMemory() {
 #if defined(__GLIBC__)
     // The C library keeps large blocks it once handed out for the next request; a

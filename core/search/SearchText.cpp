@@ -137,6 +137,7 @@ TNameShape ShapeOf(std::string_view folded) {
     }
     std::size_t at = 0;
     shape.first = NextCodePoint(folded, at);
+    at = std::min(at, folded.size());  // a sequence cut short by the end
     // Every byte but a sequence's continuations starts a letter.
     shape.letters = 1 + static_cast<std::uint32_t>(
                             std::count_if(folded.begin() + static_cast<std::ptrdiff_t>(at),

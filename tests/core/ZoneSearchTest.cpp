@@ -508,6 +508,15 @@ TEST(PlaceTable, SkipsWhatIsNoPlaceAndKeepsNamesWithTheirFoldedForms) {
     EXPECT_TRUE(find("h\tm").empty());
 }
 
+// A letter cut short by the end of the text still counts one, and no more is read.
+TEST(SearchText, ShapeIsFirstLetterAndLength) {
+    EXPECT_EQ(ShapeOf("oslo"), (TNameShape{U'o', 4}));
+    EXPECT_EQ(ShapeOf("東京"), (TNameShape{U'東', 2}));
+    EXPECT_EQ(ShapeOf("a\xC3"), (TNameShape{U'a', 2}));
+    EXPECT_EQ(ShapeOf("\xE6\x9D").letters, 1U);
+    EXPECT_EQ(ShapeOf(""), (TNameShape{0, 0}));
+}
+
 // Whole names and names a slip away are looked up by their first letter and length:
 // letters of any script, and names longer than the index counts, are found as well.
 TEST(PlaceTable, FindsWholeAndNearNamesByTheirShape) {
