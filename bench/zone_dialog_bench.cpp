@@ -148,6 +148,7 @@ double PrivateMiB() {
 // What the table of places adds while a dialog has it, and what stays once it is let go,
 // over the dialogs of a session: each opening reads it again.
 void BM_ZoneDialogPlacesMemory(benchmark::State& state) {
+    vt::GiveBackLargeBlocksAtOnce();  // as the program does at start
     vt::TZoneSearch search = BuildSearch(false);
     vt::GiveBackFreedMemory();
     const double before = PrivateMiB();

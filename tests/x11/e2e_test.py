@@ -112,6 +112,15 @@ class Session:
                                         YELLOW), 3, every=0.1)
         return found
 
+    def start_with_names(self, restart=False):
+        """Starts the program (ending the running one first when `restart`); its window,
+        54 high since names show under the clocks, or None."""
+        if restart:
+            self.process.terminate()
+            self.process.wait(5)
+        self.process = self.program.start()
+        return wait_for(lambda: main_window(54), 10)
+
     def clock_reads(self, charset, expected, name, timeout=4, width=60):
         """The added clock's text once it reads one of `expected` (the screen catches up
         within a tick), else its last reading; each reading's screenshot is kept. The
@@ -546,8 +555,7 @@ def moving_a_clock_keeps_its_place(s):
     """"Move right" on the leftmost clock swaps it with its neighbour; the file keeps the
     new order, and a restart shows it: the alias typed earlier now names the left one."""
     before = records(s.settings)
-    s.process = s.program.start()
-    found = wait_for(lambda: main_window(54), 10)  # names show since the step before
+    found = s.start_with_names()  # names show since the step before
     if not check(found is not None and len(before) == 2, "started with two clocks",
                  repr(before)):
         return
@@ -557,10 +565,7 @@ def moving_a_clock_keeps_its_place(s):
     xdotool("key", "i")  # "Move r&ight"
     moved = wait_for(lambda: records(s.settings) == before[::-1], 3)
     check(moved, "the file holds the clocks in their new order", repr(records(s.settings)))
-    s.process.terminate()
-    s.process.wait(5)
-    s.process = s.program.start()
-    found = wait_for(lambda: main_window(54), 10)
+    found = s.start_with_names(restart=True)
     if check(found is not None, "restarted after the move"):
         x, y = found[1][:2]
         shot = wait_for(lambda: (lambda p: p if "Mumbai" in read_text(
@@ -576,8 +581,7 @@ def moving_a_clock_keeps_its_place(s):
 def desktop_choices(s):
     """The Desktop submenu: every workspace and half opacity, as the window manager sees
     them (_NET_WM_DESKTOP, _NET_WM_WINDOW_OPACITY), and again after a restart."""
-    s.process = s.program.start()
-    found = wait_for(lambda: main_window(54), 10)
+    found = s.start_with_names()
     if not check(found is not None, "started for the desktop choices"):
         return
     wid, (x, y) = found[0], found[1][:2]
@@ -598,10 +602,7 @@ def desktop_choices(s):
           "half opaque", opacity())
     screenshot("14-half-opaque")
     pause(1.5)  # saved within a second
-    s.process.terminate()
-    s.process.wait(5)
-    s.process = s.program.start()
-    found = wait_for(lambda: main_window(54), 10)
+    found = s.start_with_names(restart=True)
     if check(found is not None, "restarted with the desktop choices"):
         wid = found[0]
         check(wait_for(lambda: "4294967295" in desktop(), 3), "still on every workspace",

@@ -93,6 +93,12 @@ def usable(name):
     return name and "\t" not in name and "|" not in name and "\n" not in name
 
 
+def area_names(names):
+    """A region's or country's names that the table can hold and that no one would
+    type as a code."""
+    return [n for n in names if usable(n) and not CODE_LIKE.match(fold(n))]
+
+
 class Place:
     def __init__(self, fields):
         self.zone = fields[ZONE]
@@ -186,7 +192,7 @@ def regions(path, places):
             biggest = max(inside[where], key=lambda p: p.people)
             names = [region["name"]] + in_order(region.get("names", {}))
             found.append((biggest.zone, sum(p.people for p in inside[where]), "@" + where,
-                          [n for n in names if usable(n) and not CODE_LIKE.match(fold(n))]))
+                          area_names(names)))
     return found
 
 
@@ -206,8 +212,7 @@ def countries(cldr_main, iso_path):
             code = key.split("-")[0]
             if re.match(r"^[A-Z]{2}$", code) and code in names:
                 names[code].append(name)
-    return [("-", 0, "@" + code, [n for n in found if usable(n) and not CODE_LIKE.match(fold(n))])
-            for code, found in sorted(names.items())]
+    return [("-", 0, "@" + code, area_names(found)) for code, found in sorted(names.items())]
 
 
 def spellings(names):
