@@ -9,6 +9,7 @@ copied to C:\\Vantri.Clock of the fresh prefix. The local zone is UTC. Screensho
 the main steps are kept in ARTIFACTS.
 """
 import collections
+import glob
 import os
 import re
 import shutil
@@ -221,6 +222,20 @@ def session(clock):
     if snapped:
         x, y = 0, 0
         local = (x + 95, y + 31)
+
+    # "Start at &login": a shortcut in the user's Startup folder, gone when unticked.
+    # Wine spells the folder "StartUp"; Windows matches either.
+    startup = os.path.join(os.environ.get("WINEPREFIX", ""), "drive_c", "users", "*", "AppData",
+                           "Roaming", "Microsoft", "Windows", "Start Menu", "Programs", "Start[Uu]p")
+    shortcut = lambda: glob.glob(os.path.join(startup, "Vantri.Clock.lnk"))
+    for ticked in (True, False):
+        check(menu_command(wid, *local, "d"), "the menu, for the Desktop submenu")
+        pause()
+        xdotool("key", "l")
+        done = wait_for(lambda: bool(shortcut()) == ticked, 5)
+        screenshot("06-login-" + str(ticked).lower())
+        check(done, "Start at login " + ("makes" if ticked else "removes") + " a Startup shortcut",
+              str(shortcut()))
 
     check(menu_command(wid, *local, "c"), "the menu, for Close")
     check(clock.ended(), "Close ends the program")
