@@ -275,14 +275,16 @@ def names_and_time_shift(s):
     for _ in range(4):  # four notches up: an hour ahead
         xdotool("click", "4")
         pause(0.1)
-    later = {re.sub(r"^0", "", t) for t in near_times("Test/Kolkata", "%I:%M %p", 3600)}
+    # Without blanks: OCR at times runs "5:34 PM" together.
+    later = {re.sub(r"^0", "", t).replace(" ", "")
+             for t in near_times("Test/Kolkata", "%I:%M %p", 3600)}
     reading = {}
 
     def shifted():
         shot = screenshot("09b-shifted")
         # Inside the keyboard's focus mark, which a dotted line draws round the text.
         reading["clock"] = read_text(shot, x + 4, y + 25, width - 8, 12, "0123456789:APM ",
-                                     light_on_dark=True).strip(" :")
+                                     light_on_dark=True).strip(" :").replace(" ", "")
         reading["title"] = read_text(shot, x + 2, y + 2, 126, 18, "+-0123456789:Esc ",
                                      on_clock=False, threshold=40)
         return reading["clock"] in later and title_right(reading["title"])
