@@ -28,6 +28,9 @@ void TWindowDrag::Start(QPoint pointer) {
     }
     FGrip = pointer - FWindow.frameGeometry().topLeft();
     FAreas.clear();
+    if (!FSnapping) {
+        return;  // the window goes where the pointer takes it: no edges to read
+    }
     for (const QScreen* screen : QGuiApplication::screens()) {
         FAreas.push_back(screen->availableGeometry());
     }

@@ -65,16 +65,18 @@ void TNameIndex::Seal(std::string_view text) {
     std::vector<std::uint64_t>().swap(FAdded);
 }
 
+std::string_view TNameIndex::NameAt(std::size_t start) const {
+    std::size_t end = start;
+    while (end < FText.size() && FText[end] != '\t' && FText[end] != '\n') {
+        ++end;
+    }
+    return FText.substr(start, end - start);
+}
+
 void TNameIndex::ForEach(const TNameShape& shape,
                          const std::function<void(std::uint32_t)>& at) const {
     // The names are sorted by shape: the shape's own are one stretch, found by halving.
-    const auto keyAt = [this](std::uint32_t start) {
-        std::size_t end = start;
-        while (end < FText.size() && FText[end] != '\t' && FText[end] != '\n') {
-            ++end;
-        }
-        return KeyOf(ShapeOf(FText.substr(start, end - start)));
-    };
+    const auto keyAt = [this](std::uint32_t start) { return KeyOf(ShapeOf(NameAt(start))); };
     const std::uint32_t wanted = KeyOf(shape);
     const auto first = std::partition_point(
         FStarts.begin(), FStarts.end(), [&](std::uint32_t start) { return keyAt(start) < wanted; });

@@ -22,6 +22,9 @@ public:
     // the lookups; until then ForEach finds nothing.
     void Seal(std::string_view text);
 
+    // The name that starts at `start` in the sealed text: up to its tab or newline.
+    std::string_view NameAt(std::size_t start) const;
+
     // Where each name of this shape starts in the text, in the text's order.
     void ForEach(const TNameShape& shape, const std::function<void(std::uint32_t)>& at) const;
 

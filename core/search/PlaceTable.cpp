@@ -131,18 +131,10 @@ void TPlaceTable::Read() {
     FIndex.Seal(FFolded);
 }
 
-std::string_view TPlaceTable::NameAt(std::size_t start) const {
-    std::size_t end = start;
-    while (end < FFolded.size() && FFolded[end] != '\t' && FFolded[end] != '\n') {
-        ++end;
-    }
-    return std::string_view(FFolded).substr(start, end - start);
-}
-
 std::vector<std::size_t> TPlaceTable::PlacesNamed(std::string_view wanted) const {
     std::vector<std::size_t> places;
     FIndex.ForEach(ShapeOf(wanted), [&](std::uint32_t start) {
-        if (NameAt(start) == wanted) {
+        if (FIndex.NameAt(start) == wanted) {
             places.push_back(PlaceAt(start, 0, FPlaces.size()));
         }
     });
@@ -231,7 +223,7 @@ void TPlaceTable::FindNear(const TSpelling& spelling, const TFound& found) const
         for (std::uint32_t letters = typed > slips ? typed - slips : 1; letters <= typed + slips;
              ++letters) {
             FIndex.ForEach({first, letters}, [&](std::uint32_t start) {
-                if (NearSpelling(NameAt(start), spelling)) {
+                if (NearSpelling(FIndex.NameAt(start), spelling)) {
                     near.push_back(start);
                 }
             });
@@ -246,7 +238,7 @@ void TPlaceTable::FindNear(const TSpelling& spelling, const TFound& found) const
             continue;
         }
         last = place;
-        const std::string_view name = NameAt(start);
+        const std::string_view name = FIndex.NameAt(start);
         // Which of the place's names it is, for the name as written.
         const auto index = static_cast<std::size_t>(
             std::count(FFolded.begin() + FPlaces[place].folded, FFolded.begin() + start, '\t') - 1);

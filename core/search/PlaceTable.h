@@ -89,8 +89,6 @@ private:
     void Read();
     // The place's folded names, tab between them.
     std::string_view FoldedNames(std::size_t place) const;
-    // The folded name that starts at `start`.
-    std::string_view NameAt(std::size_t start) const;
     // The places with a name that is `wanted` as a whole, in the table's order.
     std::vector<std::size_t> PlacesNamed(std::string_view wanted) const;
 

@@ -551,6 +551,7 @@ TEST(PlaceTable, FindsWholeAndNearNamesByTheirShape) {
         return found;
     };
     EXPECT_EQ(near("olso"), (Names{"0 Oslo"})) << "two letters swapped";
+    EXPECT_EQ(near("osllo"), (Names{"0 Oslo"})) << "a letter more: another length";
     EXPECT_EQ(near("tokxo"), (Names{"2 Tokio", "3 Tokyo"})) << "in the table's order";
     EXPECT_EQ(near("asgardstarnd"), (Names{"0 Åsgårdstrand"}));
     EXPECT_EQ(near("sogardstrand"), Names{}) << "the first letter as typed";
