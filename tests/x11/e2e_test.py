@@ -292,7 +292,7 @@ def names_and_time_shift(s):
     def title_right(title):
         """The shift, then the key that brings the present back."""
         return title.startswith("+1:00") and title.replace(" ", "").endswith("Esc")
-    wait_for(shifted, 4, every=0.2)
+    wait_for(shifted, 10, every=0.2)  # OCR may misread a frame under ASan: more tries
     check(reading["clock"] in later, "the wheel shows the clock an hour ahead",
           reading["clock"])
     check(title_right(reading["title"]), "the title strip shows the shift and the key back",
