@@ -163,7 +163,7 @@ void BringToFront(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    vt::GiveBackLargeBlocksAtOnce();
+    vt::KeepHeapCompact();
     AnswerWithoutWindow(argc, argv);
     ChooseDisplayServer();
     qInstallMessageHandler(StartupMessageHandler);

@@ -10,6 +10,7 @@
 // to its event loop; and the same picked at once.
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QLocale>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -148,7 +149,7 @@ double PrivateMiB() {
 // What the table of places adds while a dialog has it, and what stays once it is let go,
 // over the dialogs of a session: each opening reads it again.
 void BM_ZoneDialogPlacesMemory(benchmark::State& state) {
-    vt::GiveBackLargeBlocksAtOnce();  // as the program does at start
+    vt::KeepHeapCompact();  // as the program does at start
     vt::TZoneSearch search = BuildSearch(false);
     vt::GiveBackFreedMemory();
     const double before = PrivateMiB();
@@ -163,6 +164,62 @@ void BM_ZoneDialogPlacesMemory(benchmark::State& state) {
     state.counters["closed_MiB"] = PrivateMiB() - before;
 }
 BENCHMARK(BM_ZoneDialogPlacesMemory)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The whole program's private memory over a session in German: the zone dialog opened
+// from a clock's menu three times, a search typed, closed, half a second of the event
+// loop after each. Each round's figures are over what the window held at rest before
+// the first menu.
+void BM_ZoneDialogSessionMemory(benchmark::State& state) {
+    vt::KeepHeapCompact();  // as the program does at start
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "vtclock-memory-bench";
+    std::filesystem::create_directories(dir);
+    std::filesystem::remove(dir / "VtClock.cfg");
+    vt::TClockFormSetup setup;
+    setup.settingsPath = QString::fromStdString((dir / "VtClock.cfg").string());
+    vt::TClockForm form(std::move(setup));
+    form.show();
+    form.AddItemClick(&form);
+    const auto runEvents = [] {
+        for (int i = 0; i < 50; ++i) {
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    runEvents();
+    vt::GiveBackFreedMemory();
+    const double idle = PrivateMiB();
+    int round = 0;
+    for (auto _ : state) {
+        QWidget* clock = form.Row().Clocks().front();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, QPointF(5, 5), clock->mapToGlobal(QPointF(5, 5)),
+                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(clock, &click);
+        }
+        form.Popup->close();
+        double open = 0;
+        QTimer::singleShot(0, [&open, idle] {
+            auto* dialog = qobject_cast<vt::TTZSelectDlg*>(QApplication::activeModalWidget());
+            const QString typed = QStringLiteral("portland oregon");
+            for (qsizetype length = 1; length <= typed.size(); ++length) {
+                dialog->SearchEdit->setText(typed.left(length));
+                dialog->TZListBox->viewport()->repaint();
+            }
+            open = PrivateMiB() - idle;
+            dialog->reject();
+        });
+        form.SelectTZItemClick(&form);
+        runEvents();
+        const std::string name = std::to_string(++round);
+        state.counters["open" + name + "_MiB"] = open;
+        state.counters["closed" + name + "_MiB"] = PrivateMiB() - idle;
+    }
+    state.counters["idle_MiB"] = idle;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ZoneDialogSessionMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Everyday searches typed a letter at a time, in several languages and scripts: each
 // keystroke's filter and repaint, as percentiles over all of them.

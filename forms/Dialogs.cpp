@@ -35,7 +35,7 @@ void TClockForm::SelectTZItemClick(QObject*) {
     const QString alias = dialog->AliasEdit->text();
     const QString place = dialog->ChosenPlace();
     dialog.reset();
-    FZones->ReleasePlaces();
+    FZones->ReleaseSearch();
     if (!clock) {
         return;
     }

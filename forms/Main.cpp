@@ -106,12 +106,12 @@ void TClockForm::CreatePopup() {
     Popup = new QMenu(this);
     Popup->setLayoutDirection(QGuiApplication::layoutDirection());
     Popup->setObjectName(QStringLiteral("Popup"));
-    // Places read for a zone dialog the user did not open go again; the dialog's
-    // command, if chosen, has taken them by the time this runs.
+    // The search made for a zone dialog the user did not open goes again; the
+    // dialog's command, if chosen, has taken it by the time this runs.
     connect(Popup, &QMenu::aboutToHide, this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (!Popup->isVisible()) {
-                FZones->DropUnusedPlaces();
+                FZones->DropUnusedSearch();
             }
         });
     });

@@ -24,12 +24,16 @@ std::shared_ptr<const TPlaceTable> ReadPlaceTable() {
     return std::make_shared<const TPlaceTable>(text, std::move(bytes));
 }
 
-void GiveBackLargeBlocksAtOnce() {
+void KeepHeapCompact() {
 #if defined(__GLIBC__)
     // A fixed threshold: by default the C library raises it to the size of each large
     // block freed, and the next table's blocks then stay in its heap after they go.
     constexpr int kLargeBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // One heap for every thread: the search is made on threads of its own, and each
+    // would get a heap of its own whose pages a few lasting blocks keep after the
+    // search goes. The threads are few and brief; they hardly wait for each other.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

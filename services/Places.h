@@ -14,9 +14,10 @@ std::shared_ptr<const TPlaceTable> ReadPlaceTable();
 // Returns to the system what the program freed, such as a table let go.
 void GiveBackFreedMemory();
 
-// From now on a block of the table's size goes back to the system the moment it is
-// freed, rather than stay with the C library for reuse: the table's few megabytes are
-// wanted only while the zone dialog is open. Once, before the first table is read.
-void GiveBackLargeBlocksAtOnce();
+// Keeps what the zone dialog's search uses from staying with the C library once it
+// goes: a block of the table's size goes back to the system the moment it is freed,
+// and the threads that make the search share the program's heap. Once, at start,
+// before any thread.
+void KeepHeapCompact();
 
 }  // namespace vt

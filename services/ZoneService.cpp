@@ -3,6 +3,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QMetaObject>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 #include "core/search/ZoneSearchIndex.h"
@@ -64,7 +65,7 @@ void TZoneService::Refresh() {
 }
 
 void TZoneService::PrepareSearch() {
-    FPlacesWanted = true;
+    FSearchWanted = true;
     const std::string locale = QLocale().name().toStdString();
     const bool current = FSearchLocale == locale && (FSearch || FSearchBuilding.valid());
     if (!current) {
@@ -75,24 +76,30 @@ void TZoneService::PrepareSearch() {
         FSearchLocale = locale;
         // The builder gets copies: the catalogue's rules change on this thread meanwhile.
         FSearchBuilding = std::async(
-            std::launch::async, [zones = ZoneNames(FZones), shown = ZoneDisplayNames(FZones),
+            std::launch::async, [this, zones = ZoneNames(FZones), shown = ZoneDisplayNames(FZones),
                                  locale, dir = Dir(), now = NowUnixSeconds(*FSource)]() mutable {
                 TZoneSearchSources sources;
                 if (!dir.empty()) {
                     sources = ReadZoneSearchSources(dir, zones);
                 }
                 sources.displayNames = std::move(shown);
-                return BuildZoneSearch(zones, sources, locale, now);
+                TZoneSearch search = BuildZoneSearch(zones, sources, locale, now);
+                TellMakingEnded();
+                return search;
             });
     }
     if (!FPlacesReading.valid() && !(FSearch && FSearch->HasPlaces())) {
-        // The reading tells when it ends, on this thread: places nobody wants by then go.
         FPlacesReading = std::async(std::launch::async, [this] {
             std::shared_ptr<const TPlaceTable> places = ReadPlaceTable();
-            QMetaObject::invokeMethod(this, &TZoneService::PlacesRead, Qt::QueuedConnection);
+            TellMakingEnded();
             return places;
         });
     }
+}
+
+void TZoneService::TellMakingEnded() {
+    // On this object's thread: the futures are only ever touched there.
+    QMetaObject::invokeMethod(this, &TZoneService::MakingEnded, Qt::QueuedConnection);
 }
 
 TZoneSearch& TZoneService::Search() {
@@ -107,29 +114,40 @@ TZoneSearch& TZoneService::Search() {
     return *FSearch;
 }
 
-void TZoneService::ReleasePlaces() {
-    FPlacesWanted = false;
-    if (FSearch) {
-        FSearch->SetPlaces(nullptr);
+void TZoneService::ReleaseSearch() {
+    FSearchWanted = false;
+    FSearch.reset();
+    // A dialog always waits for both threads: nothing is left being made.
+    GiveBackFreedMemory();
+}
+
+void TZoneService::DropUnusedSearch() {
+    FSearchWanted = false;
+    // Dropping what is still being made would wait for it here: it goes once it ends.
+    MakingEnded();
+}
+
+void TZoneService::MakingEnded() {
+    // A search taken by a dialog goes when the dialog closes.
+    if (FSearchWanted) {
+        return;  // wanted again
+    }
+    const auto ended = [](const auto& making) {
+        return making.valid() &&
+               making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    bool dropped = false;
+    if (ended(FPlacesReading)) {
+        FPlacesReading = {};
+        dropped = true;
+    }
+    if (ended(FSearchBuilding)) {
+        FSearchBuilding = {};
+        dropped = true;
+    }
+    if (dropped) {
         GiveBackFreedMemory();
     }
-}
-
-void TZoneService::DropUnusedPlaces() {
-    FPlacesWanted = false;
-    // Dropping a read still running would wait for it here: it goes once it ends.
-    if (FPlacesReading.valid() &&
-        FPlacesReading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        PlacesRead();
-    }
-}
-
-void TZoneService::PlacesRead() {
-    if (FPlacesWanted || !FPlacesReading.valid()) {
-        return;  // wanted again, or taken by the dialog
-    }
-    FPlacesReading = {};
-    GiveBackFreedMemory();
 }
 
 }  // namespace vt

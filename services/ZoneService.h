@@ -49,28 +49,33 @@ public:
     // The moment to follow from the next Refresh on, as while the time is shifted.
     void SetTimeSource(TTimeSource& source) { FSource = &source; }
 
-    // Starts building the search on another thread, unless one for this language and
-    // database is built or being built, and reading the table of places unless it is
-    // read. Called when the menu that leads to the zone dialog opens: the user's pick
-    // of it leaves time enough. Never at start-up.
+    // Starts building the search and reading the table of places on other threads,
+    // unless they are built or being built for this language and database. Called when
+    // the menu that leads to the zone dialog opens: the user's pick of it leaves time
+    // enough. Never at start-up.
     void PrepareSearch();
     // The search, waited for if still being built, with its places, at this moment.
     TZoneSearch& Search();
-    // The dialog closed: its places (megabytes) go, and are read again for the next.
-    void ReleasePlaces();
-    // Places read for a dialog that was not opened go once their reading ends, unless
-    // the search is prepared again meanwhile.
-    void DropUnusedPlaces();
-    // Whether the table of places is held, read or being read.
-    bool HoldsPlaces() const { return FPlacesReading.valid() || (FSearch && FSearch->HasPlaces()); }
+    // The dialog closed: the search and its places (megabytes) go, and are made again
+    // for the next. Kept, they would hold memory all day for a dialog opened rarely.
+    void ReleaseSearch();
+    // A search prepared for a dialog that was not opened goes once its threads end,
+    // unless it is prepared again meanwhile.
+    void DropUnusedSearch();
+    // Whether a search or the table of places is held, made or being made.
+    bool HoldsSearch() const {
+        return FPlacesReading.valid() || FSearchBuilding.valid() || FSearch != nullptr;
+    }
 
 Q_SIGNALS:
     // Some zone's rules changed: a rule came into force, or the database was updated.
     void RulesChanged();
 
 private:
-    // The table of places has been read: dropped unless it is wanted.
-    void PlacesRead();
+    // A thread making the search ended: what it made goes unless it is wanted.
+    void MakingEnded();
+    // Called by those threads as they end.
+    void TellMakingEnded();
 
     TTimeSource* FSource;
     TTimeZoneList FZones;
@@ -81,7 +86,7 @@ private:
     // The language the search is (being) built for; empty when the database changed.
     std::string FSearchLocale;
     std::future<std::shared_ptr<const TPlaceTable>> FPlacesReading;
-    bool FPlacesWanted = false;
+    bool FSearchWanted = false;
 };
 
 }  // namespace vt

@@ -1,5 +1,5 @@
-// The zone service's table of places: megabytes, held only while a zone dialog may want
-// them.
+// The zone service's search and table of places: megabytes, held only while a zone
+// dialog may want them.
 #include <QtTest/QTest>
 
 #include "services/ZoneService.h"
@@ -22,24 +22,30 @@ protected:
     TZoneService service{nullptr, clock};
 };
 
-// A menu closed without choosing the dialog: the places go once their reading ends,
-// told by the reading itself, with nothing asking after them meanwhile.
-TEST_F(ZoneService, PlacesReadForAMenuLeftUnusedGoWhenTheirReadingEnds) {
+// A menu closed without choosing the dialog: the search and the places go once their
+// making ends, told by the threads themselves, with nothing asking after them meanwhile.
+TEST_F(ZoneService, SearchMadeForAMenuLeftUnusedGoesWhenItsMakingEnds) {
     service.PrepareSearch();
-    service.DropUnusedPlaces();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !service.HoldsPlaces(); }, 20000));
+    service.DropUnusedSearch();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !service.HoldsSearch(); }, 20000));
 }
 
-// The menu opened again before the reading ended: the places stay for its dialog.
-TEST_F(ZoneService, PlacesWantedAgainBeforeTheirReadingEndsStay) {
+// The menu opened again before the making ended: the search stays for its dialog, and
+// goes when the dialog closes.
+TEST_F(ZoneService, SearchWantedAgainBeforeItsMakingEndsStaysUntilTheDialogCloses) {
     service.PrepareSearch();
-    service.DropUnusedPlaces();
+    service.DropUnusedSearch();
     service.PrepareSearch();
-    // However long the reading runs (it ends within the wait here), the places stay.
-    EXPECT_FALSE(QTest::qWaitFor([&] { return !service.HoldsPlaces(); }, 3000));
+    // However long the making runs (it ends within the wait here), the search stays.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !service.HoldsSearch(); }, 3000));
     EXPECT_TRUE(service.Search().HasPlaces());
-    service.ReleasePlaces();
-    EXPECT_FALSE(service.HoldsPlaces());
+    service.ReleaseSearch();
+    EXPECT_FALSE(service.HoldsSearch());
+    // The next dialog's search is made again, places and all.
+    service.PrepareSearch();
+    EXPECT_TRUE(service.Search().HasPlaces());
+    EXPECT_EQ(service.Search().Rows(), service.Zones().size());
+    service.ReleaseSearch();
 }
 
 }  // namespace
