@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -31,7 +32,7 @@ std::string Utf8(const icu::UnicodeString& text) {
     return text.toUTF8String(utf8);
 }
 
-std::optional<std::string> CanonicalZone(const std::string& zone) {
+std::optional<std::string> IcuCanonicalZone(const std::string& zone) {
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString canonical;
     UBool known = false;
@@ -83,6 +84,16 @@ std::string StringOf(UResourceBundle* item) {
     return U_SUCCESS(status) ? Utf8(icu::UnicodeString(text, length)) : std::string();
 }
 
+// A table of ICU's data that is no locale's, at the `path` of keys; null if missing.
+TBundle DataTable(const char* bundle, std::initializer_list<const char*> path) {
+    UErrorCode status = U_ZERO_ERROR;
+    TBundle table(ures_openDirect(nullptr, bundle, &status));
+    for (const char* key : path) {
+        table.adoptInstead(ures_getByKey(table.getAlias(), key, nullptr, &status));
+    }
+    return U_SUCCESS(status) ? std::move(table) : TBundle();
+}
+
 // The locale the data falls back to after `actual`: its stated parent ("en_GB" goes
 // to "en_001", "zh_Hant" to the root), else the name less its last part.
 std::string ParentLocale(const char* actual) {
@@ -103,6 +114,10 @@ std::string ParentLocale(const char* actual) {
 
 struct TLocalZoneNames::Impl {
     icu::Locale locale;
+    // CLDR's zones by their own names, and its other names of them ("Asia/Kolkata" is
+    // "Asia/Calcutta" there).
+    TBundle canonicalZones;
+    TBundle zoneAliases;
     // Each locale's table of zone names, from the asked one's to the root's.
     std::vector<TBundle> zoneStrings;
     TBundle metazoneInfo;
@@ -168,6 +183,23 @@ struct TLocalZoneNames::Impl {
         return metazone ? Name("meta:" + *metazone, kind) : std::nullopt;
     }
 
+    // The name CLDR files the zone under; none for a zone ICU does not know. Read from
+    // the table where it can be: ICU's own lookup keeps each name asked for.
+    std::optional<std::string> CanonicalZone(const std::string& zone) const {
+        const std::string key = ZoneKey(zone);
+        UErrorCode status = U_ZERO_ERROR;
+        const TBundle own(ures_getByKey(canonicalZones.getAlias(), key.c_str(), nullptr, &status));
+        if (U_SUCCESS(status)) {
+            return zone;
+        }
+        status = U_ZERO_ERROR;
+        const TBundle alias(ures_getByKey(zoneAliases.getAlias(), key.c_str(), nullptr, &status));
+        if (U_SUCCESS(status)) {
+            return StringOf(alias.getAlias());
+        }
+        return IcuCanonicalZone(zone);  // a link only the tz data knows, an old ID
+    }
+
     std::optional<std::string> ExemplarCity(const std::string& canonical) const {
         std::optional<std::string> city = Name(ZoneKey(canonical), "ec");
         return city ? city : CityOfZoneId(canonical);
@@ -193,13 +225,9 @@ TLocalZoneNames::TLocalZoneNames(const std::string& locale) : FImpl(std::make_un
         }
         bundle.adoptInstead(ures_open(kZoneTree, ParentLocale(found.c_str()).c_str(), &status));
     }
-    status = U_ZERO_ERROR;
-    const TBundle metaZones(ures_openDirect(nullptr, "metaZones", &status));
-    FImpl->metazoneInfo.adoptInstead(
-        ures_getByKey(metaZones.getAlias(), "metazoneInfo", nullptr, &status));
-    if (U_FAILURE(status)) {
-        FImpl->metazoneInfo.adoptInstead(nullptr);
-    }
+    FImpl->canonicalZones = DataTable("keyTypeData", {"typeMap", "timezone"});
+    FImpl->zoneAliases = DataTable("keyTypeData", {"typeAlias", "timezone"});
+    FImpl->metazoneInfo = DataTable("metaZones", {"metazoneInfo"});
 }
 
 TLocalZoneNames::~TLocalZoneNames() = default;
@@ -207,7 +235,7 @@ TLocalZoneNames::~TLocalZoneNames() = default;
 std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string& zone,
                                                     std::chrono::sys_seconds at) const {
     std::vector<std::string> found;
-    const std::optional<std::string> canonical = CanonicalZone(zone);
+    const std::optional<std::string> canonical = FImpl->CanonicalZone(zone);
     if (FImpl->zoneStrings.empty() || !canonical) {
         return found;
     }
@@ -225,7 +253,7 @@ std::vector<std::string> TLocalZoneNames::ZoneNames(const std::string& zone,
 std::vector<std::string> TLocalZoneNames::Abbreviations(const std::string& zone,
                                                         std::chrono::sys_seconds at) const {
     std::vector<std::string> found;
-    const std::optional<std::string> canonical = CanonicalZone(zone);
+    const std::optional<std::string> canonical = FImpl->CanonicalZone(zone);
     if (FImpl->zoneStrings.empty() || !canonical) {
         return found;
     }
@@ -248,7 +276,7 @@ std::string TLocalZoneNames::CountryName(const std::string& code) const {
 }
 
 std::string TLocalZoneNames::CityOf(const std::string& zone) const {
-    const std::optional<std::string> canonical = CanonicalZone(zone);
+    const std::optional<std::string> canonical = FImpl->CanonicalZone(zone);
     std::optional<std::string> city;
     if (canonical && !FImpl->zoneStrings.empty()) {
         city = FImpl->ExemplarCity(*canonical);

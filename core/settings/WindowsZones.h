@@ -10,7 +10,7 @@ namespace vt {
 
 // The tz zones the registry key stands for, its main zone first; none for a name that
 // is no key of the table.
-const std::vector<std::string_view>& TzZonesOfWindowsKey(std::string_view key);
+std::vector<std::string_view> TzZonesOfWindowsKey(std::string_view key);
 
 // The registry key that stands for the tz zone; empty when the table has none.
 std::string_view WindowsKeyOfTzZone(std::string_view zone);
