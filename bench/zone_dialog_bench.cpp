@@ -99,6 +99,18 @@ void BM_ZoneDialogFilter(benchmark::State& state, const char* typed) {
     }
     state.counters["rows"] = rows;
 }
+// The menu of the clock added first, as a right click opens it (which starts building
+// the search), closed again as the command is picked.
+void OpenAndCloseTheMenuOnTheAddedClock(vt::TClockForm& form) {
+    QWidget* clock = form.Row().Clocks().front();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, QPointF(5, 5), clock->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(clock, &click);
+    }
+    form.Popup->close();
+}
+
 void BM_ZoneDialogAfterMenu(benchmark::State& state) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vtclock-zone-bench";
     std::filesystem::create_directories(dir);
@@ -108,13 +120,7 @@ void BM_ZoneDialogAfterMenu(benchmark::State& state) {
         setup.settingsPath = QString::fromStdString((dir / "VtClock.cfg").string());
         vt::TClockForm form(std::move(setup));
         form.AddItemClick(&form);
-        QWidget* clock = form.Row().Clocks().front();
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent click(type, QPointF(5, 5), clock->mapToGlobal(QPointF(5, 5)),
-                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-            QApplication::sendEvent(clock, &click);
-        }
-        form.Popup->close();
+        OpenAndCloseTheMenuOnTheAddedClock(form);
         std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
         std::chrono::steady_clock::time_point shown;
         QTimer::singleShot(0, [&shown] {
@@ -192,13 +198,7 @@ void BM_ZoneDialogSessionMemory(benchmark::State& state) {
     const double idle = PrivateMiB();
     int round = 0;
     for (auto _ : state) {
-        QWidget* clock = form.Row().Clocks().front();
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent click(type, QPointF(5, 5), clock->mapToGlobal(QPointF(5, 5)),
-                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-            QApplication::sendEvent(clock, &click);
-        }
-        form.Popup->close();
+        OpenAndCloseTheMenuOnTheAddedClock(form);
         double open = 0;
         QTimer::singleShot(0, [&open, idle] {
             auto* dialog = qobject_cast<vt::TTZSelectDlg*>(QApplication::activeModalWidget());
