@@ -196,8 +196,14 @@ def regions(path, places):
     return found
 
 
+# Languages that write a country's name after their word for "country", as one word, as
+# often as without: "ประเทศไทย" for "ไทย", Thailand. The CLDR has the bare names only.
+COUNTRY_WORDS = {"th": "ประเทศ", "lo": "ປະເທດ", "km": "ប្រទេស"}
+
+
 def countries(cldr_main, iso_path):
-    """Each country's names in every language the CLDR has, and in iso3166-2-db's."""
+    """Each country's names in every language the CLDR has, and in iso3166-2-db's; in
+    the languages of COUNTRY_WORDS, with that word too."""
     names = {}
     with open(iso_path, encoding="utf-8") as file:
         for code, country in json.load(file).items():
@@ -212,6 +218,8 @@ def countries(cldr_main, iso_path):
             code = key.split("-")[0]
             if re.match(r"^[A-Z]{2}$", code) and code in names:
                 names[code].append(name)
+                if locale in COUNTRY_WORDS:
+                    names[code].append(COUNTRY_WORDS[locale] + name)
     return [("-", 0, "@" + code, area_names(found)) for code, found in sorted(names.items())]
 
 
