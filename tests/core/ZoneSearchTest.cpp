@@ -289,7 +289,7 @@ TEST_F(ZoneSearchTest, FindsCodesRegionsCountriesAndNarrowsByThem) {
         {"Ελλάδα", "de_DE", {"Europe/Athens — Ελλάδα"}},
         {"한국", "en_US", {"Asia/Seoul — 한국"}},
         {"ไทย", "en_US", {"Asia/Bangkok — ไทย"}},
-        {"ประเทศไทย", "en_US", {"Asia/Bangkok — ประเทศไทย"}},  // with the word for country
+        {"ประเทศไทย", "en_US", {"Asia/Bangkok — ประเทศไทย"}},    // with the word for country
         {"Việt Nam", "en_US", {"Asia/Ho_Chi_Minh — Viêt Nam"}},  // a spelling of its own
         {"भारत", "en_US", {"Asia/Kolkata — भारत"}},
         {"ישראל", "en_US", {"Asia/Jerusalem — ישראל"}},
