@@ -1,9 +1,8 @@
 #include "services/ZoneService.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QMetaObject>
+#include <QtCore/QTimer>
 #include <chrono>
-#include <cstdlib>
 #include <utility>
 
 #include "core/search/ZoneSearchIndex.h"
@@ -11,6 +10,14 @@
 #include "services/ZoneDatabaseWatch.h"
 
 namespace vt {
+
+namespace {
+
+// How often a search made for nothing is looked at until its threads end: a tenth of
+// a second or two after a menu closed without the dialog.
+constexpr std::chrono::milliseconds kMakingCheck(50);
+
+}  // namespace
 
 TZoneService::TZoneService(QObject* parent, TTimeSource& source)
     : QObject(parent), FSource(&source) {}
@@ -76,30 +83,19 @@ void TZoneService::PrepareSearch() {
         FSearchLocale = locale;
         // The builder gets copies: the catalogue's rules change on this thread meanwhile.
         FSearchBuilding = std::async(
-            std::launch::async, [this, zones = ZoneNames(FZones), shown = ZoneDisplayNames(FZones),
+            std::launch::async, [zones = ZoneNames(FZones), shown = ZoneDisplayNames(FZones),
                                  locale, dir = Dir(), now = NowUnixSeconds(*FSource)]() mutable {
                 TZoneSearchSources sources;
                 if (!dir.empty()) {
                     sources = ReadZoneSearchSources(dir, zones);
                 }
                 sources.displayNames = std::move(shown);
-                TZoneSearch search = BuildZoneSearch(zones, sources, locale, now);
-                TellMakingEnded();
-                return search;
+                return BuildZoneSearch(zones, sources, locale, now);
             });
     }
     if (!FPlacesReading.valid() && !(FSearch && FSearch->HasPlaces())) {
-        FPlacesReading = std::async(std::launch::async, [this] {
-            std::shared_ptr<const TPlaceTable> places = ReadPlaceTable();
-            TellMakingEnded();
-            return places;
-        });
+        FPlacesReading = std::async(std::launch::async, [] { return ReadPlaceTable(); });
     }
-}
-
-void TZoneService::TellMakingEnded() {
-    // On this object's thread: the futures are only ever touched there.
-    QMetaObject::invokeMethod(this, &TZoneService::MakingEnded, Qt::QueuedConnection);
 }
 
 TZoneSearch& TZoneService::Search() {
@@ -123,30 +119,36 @@ void TZoneService::ReleaseSearch() {
 
 void TZoneService::DropUnusedSearch() {
     FSearchWanted = false;
-    // Dropping what is still being made would wait for it here: it goes once it ends.
-    MakingEnded();
+    DropWhatIsMade();
 }
 
-void TZoneService::MakingEnded() {
+void TZoneService::DropWhatIsMade() {
     // A search taken by a dialog goes when the dialog closes.
     if (FSearchWanted) {
         return;  // wanted again
     }
-    const auto ended = [](const auto& making) {
-        return making.valid() &&
-               making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
     bool dropped = false;
-    if (ended(FPlacesReading)) {
-        FPlacesReading = {};
+    bool making = false;
+    const auto drop = [&](auto& future) {
+        if (!future.valid()) {
+            return;
+        }
+        // Dropping what is still being made would wait for it here.
+        if (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            making = true;
+            return;
+        }
+        future = {};
         dropped = true;
-    }
-    if (ended(FSearchBuilding)) {
-        FSearchBuilding = {};
-        dropped = true;
-    }
+    };
+    drop(FPlacesReading);
+    drop(FSearchBuilding);
     if (dropped) {
         GiveBackFreedMemory();
+    }
+    if (making) {
+        // Asked again shortly: a thread cannot tell when its result is in, only before.
+        QTimer::singleShot(kMakingCheck, this, &TZoneService::DropWhatIsMade);
     }
 }
 

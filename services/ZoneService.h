@@ -72,10 +72,9 @@ Q_SIGNALS:
     void RulesChanged();
 
 private:
-    // A thread making the search ended: what it made goes unless it is wanted.
-    void MakingEnded();
-    // Called by those threads as they end.
-    void TellMakingEnded();
+    // What the threads have made goes, unless it is wanted again; what they are still
+    // making goes once they end.
+    void DropWhatIsMade();
 
     TTimeSource* FSource;
     TTimeZoneList FZones;

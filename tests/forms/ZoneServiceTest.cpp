@@ -23,7 +23,7 @@ protected:
 };
 
 // A menu closed without choosing the dialog: the search and the places go once their
-// making ends, told by the threads themselves, with nothing asking after them meanwhile.
+// making ends, with nothing asking after them meanwhile.
 TEST_F(ZoneService, SearchMadeForAMenuLeftUnusedGoesWhenItsMakingEnds) {
     service.PrepareSearch();
     service.DropUnusedSearch();
